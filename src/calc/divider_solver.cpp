@@ -1,0 +1,239 @@
+// SPDX-License-Identifier: MIT
+#include "divider_solver.h"
+
+#include "format_value.h"
+#include "number_pattern.h"
+#include "read_value.h"
+#include "units.h"
+#include "wide.h"
+
+#include <cmath>
+#include <utility>
+
+namespace karvel {
+namespace {
+
+bool IsResistance(Quantity q) {
+    return q == Quantity::R1 || q == Quantity::R2;
+}
+
+// The size of one display unit of the quantity's range in base units.
+double Divisor(Quantity q, int range) {
+    return IsResistance(q) ? ResDivisor[range] : UnitDivisor[range];
+}
+
+bool Positive(double v) {
+    return std::isfinite(v) && v > 0;
+}
+
+// Converts a number read in the unit its label stands for to base units. False when the
+// product leaves the range of a double ("1e308" under kV, "5e-324" under uV).
+bool ValueToBase(double& value, const CalcPage& page, Quantity q) {
+    value = Narrow(value * Wide(Divisor(q, Unit(page, q).tag)));
+    return Positive(value);
+}
+
+} // namespace
+
+std::string_view UnitText(Quantity q, int range) {
+    switch (q) {
+    case Quantity::R1:
+    case Quantity::R2:
+        return ResUnits[range];
+    case Quantity::Id:
+        return CurrUnits[range];
+    default:
+        return VoltUnits[range];
+    }
+}
+
+DividerSolver::DividerSolver(NumberSeparators separators) : separators_(std::move(separators)) {}
+
+// Reads the entry's fields in order, stopping at the first that cannot be used (it alone
+// turns red), then converts the numbers to base units (ValuesToBase). The numbers land in `v`,
+// indexed by quantity. False when the entry cannot go on; `enter` is marked red when the
+// conversion leaves the range of a double.
+bool DividerSolver::ReadEntry(CalcPage& page, std::initializer_list<Quantity> fields,
+                              EditBox& enter, EntryValues& v) const {
+    for (const Quantity q : fields) {
+        EditBox& box = Edit(page, q);
+        if (!ReadEditValue(box.text, separators_.decimal, v[static_cast<int>(q)])) {
+            box.red = true;
+            return false;
+        }
+    }
+    for (const Quantity q : fields) {
+        if (!ValueToBase(v[static_cast<int>(q)], page, q)) {
+            enter.red = true;
+            return false;
+        }
+    }
+    return true;
+}
+
+void DividerSolver::SrcKeyPress(CalcPage& page, Quantity sender) {
+    EntryValues v{};
+    EditBox& enter = Edit(page, sender);
+    if (!ReadEntry(page, {Quantity::Uo, Quantity::R1, Quantity::R2}, enter, v)) {
+        return;
+    }
+    Commit(page, v[0], v[1], v[2], enter);
+}
+
+void DividerSolver::edIdKeyPress(CalcPage& page) {
+    EntryValues v{};
+    EditBox& enter = page.edId;
+    if (!ReadEntry(page, {Quantity::Uo, Quantity::Id, Quantity::R1, Quantity::R2}, enter, v)) {
+        return;
+    }
+    const auto [uo, r1, r2, id, u1, u2] = v;
+    // k, the current the entered sources would give, can underflow for absurd entries.
+    const double k = Narrow(uo / (Wide(r1) + r2));
+    const double newR1 = Narrow(Wide(k) * r1 / id);
+    const double newR2 = Narrow(Wide(k) * r2 / id);
+    if (!Positive(k) || !Positive(newR1) || !Positive(newR2)) {
+        enter.red = true;
+        return;
+    }
+    Commit(page, uo, newR1, newR2, enter);
+}
+
+void DividerSolver::edU1KeyPress(CalcPage& page) {
+    EntryValues v{};
+    EditBox& enter = page.edU1;
+    if (!ReadEntry(page, {Quantity::Uo, Quantity::U1, Quantity::R1, Quantity::R2}, enter, v)) {
+        return;
+    }
+    const auto [uo, r1, r2, id, u1, u2] = v;
+    if (!(u1 < uo)) {
+        enter.red = true;
+        return;
+    }
+    const double rest = Narrow(Wide(uo) - u1); // U2, positive by the condition
+    const double newR1 = Narrow(Wide(u1) * r2 / rest);
+    if (!Positive(newR1)) {
+        enter.red = true;
+        return;
+    }
+    Commit(page, uo, newR1, r2, enter);
+}
+
+void DividerSolver::edU2KeyPress(CalcPage& page) {
+    EntryValues v{};
+    EditBox& enter = page.edU2;
+    if (!ReadEntry(page, {Quantity::Uo, Quantity::U2, Quantity::R1, Quantity::R2}, enter, v)) {
+        return;
+    }
+    const auto [uo, r1, r2, id, u1, u2] = v;
+    if (!(u2 < uo)) {
+        enter.red = true;
+        return;
+    }
+    const double rest = Narrow(Wide(uo) - u2); // U1, positive by the condition
+    const double newR2 = Narrow(Wide(u2) * r1 / rest);
+    if (!Positive(newR2)) {
+        enter.red = true;
+        return;
+    }
+    Commit(page, uo, r1, newR2, enter);
+}
+
+bool DividerSolver::Commit(CalcPage& page, double Uo, double R1, double R2, EditBox& refused) {
+    const DividerSolution s =
+        SolveDivider(Uo, R1, R2, {page.updUoTol, page.updR1Tol, page.updR2Tol});
+    if (!CanShow(s)) {
+        refused.red = true;
+        return false;
+    }
+    CalcDivider(page, s);
+    return true;
+}
+
+bool DividerSolver::updTolClick(CalcPage& page, TolUpDown upDown, int position) {
+    const int index = static_cast<int>(upDown) - 1;
+    std::array<int, 3> positions{page.updUoTol, page.updR1Tol, page.updR2Tol};
+    positions[index] = position;
+    const DividerSolution s = SolveDivider(values_.Uo, values_.R1, values_.R2, positions);
+    if (!CanShow(s)) {
+        return false;
+    }
+    page.*kTolPositions[index] = position;
+    page.*kTolTexts[index] = FormatNumber(UpDownTolerance(position), kPatternPercent, separators_);
+    CalcDivider(page, s);
+    return true;
+}
+
+void DividerSolver::CalcDivider(CalcPage& page, const DividerSolution& s) {
+    values_ = s.q;
+    // The record's texts belong to the last report opened and stay as they are.
+    report_.UoTol = s.limits.UoTol;
+    report_.R1Tol = s.limits.R1Tol;
+    report_.R2Tol = s.limits.R2Tol;
+    report_.IdMax = s.limits.IdMax;
+    report_.IdMin = s.limits.IdMin;
+    report_.U1Max = s.limits.U1Max;
+    report_.U1Min = s.limits.U1Min;
+    report_.U2Max = s.limits.U2Max;
+    report_.U2Min = s.limits.U2Min;
+    for (int i = 0; i < kQuantityCount; ++i) {
+        const auto q = static_cast<Quantity>(i);
+        UnitLabel& label = Unit(page, q);
+        label.tag = s.range[i];
+        label.caption = std::string(UnitText(q, s.range[i]));
+        WriteEdit(Edit(page, q), FormatValue(s.shown[i], separators_));
+    }
+    for (std::size_t i = 0; i < kLimitTexts.size(); ++i) {
+        page.*kLimitTexts[i] = FormatValue(s.limitsShown[i], separators_);
+    }
+}
+
+void DividerSolver::StartUp(CalcPage& page) {
+    // The form's texts always read; like the rest of start-up, nothing is checked here.
+    double uo = values_.Uo;
+    double r1 = values_.R1;
+    double r2 = values_.R2;
+    ReadEditValue(page.edUo.text, separators_.decimal, uo);
+    ReadEditValue(page.edR1.text, separators_.decimal, r1);
+    ReadEditValue(page.edR2.text, separators_.decimal, r2);
+    ValueToBase(uo, page, Quantity::Uo);
+    ValueToBase(r1, page, Quantity::R1);
+    ValueToBase(r2, page, Quantity::R2);
+    values_.Uo = uo;
+    values_.R1 = r1;
+    values_.R2 = r2;
+    updTolClick(page, TolUpDown::Uo, page.updUoTol);
+    updTolClick(page, TolUpDown::R1, page.updR1Tol);
+    updTolClick(page, TolUpDown::R2, page.updR2Tol);
+}
+
+const TKarvelReport& DividerSolver::stTolClick(const CalcPage& page) {
+    FillReportTexts(report_, page);
+    return report_;
+}
+
+void StartCalcPage(DividerSolver& solver, CalcPage& page) {
+    for (int i = 0; i < kQuantityCount; ++i) {
+        UnitLabel& label = Unit(page, static_cast<Quantity>(i));
+        label.tag = kStartUnits[i];
+        label.caption = std::string(UnitText(static_cast<Quantity>(i), kStartUnits[i]));
+    }
+    solver.StartUp(page);
+}
+
+void FillReportTexts(TKarvelReport& report, const CalcPage& page) {
+    auto value = [](const EditBox& box, const UnitLabel& unit) {
+        return box.text + " " + unit.caption;
+    };
+    auto withLimits = [&value](const EditBox& box, const UnitLabel& unit, const std::string& up,
+                               const std::string& down) {
+        return value(box, unit) + " [" + up + "..." + down + "]";
+    };
+    report.UoText = value(page.edUo, page.lblUou);
+    report.R1Text = value(page.edR1, page.lblR1u);
+    report.R2Text = value(page.edR2, page.lblR2u);
+    report.IdText = withLimits(page.edId, page.lblIdcu, page.stIdUp, page.stIdDn);
+    report.U1Text = withLimits(page.edU1, page.lblU1cu, page.stU1Up, page.stU1Dn);
+    report.U2Text = withLimits(page.edU2, page.lblU2cu, page.stU2Up, page.stU2Dn);
+}
+
+} // namespace karvel

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: MIT
+#include "e24_fit.h"
+
+#include "number_pattern.h"
+#include "units.h"
+#include "wide.h"
+
+namespace karvel {
+namespace {
+
+// A nominal value in the unit its range picks, with that range.
+struct Ranged {
+    double shown = 0;
+    int range = 0;
+};
+
+Ranged Range(double base) {
+    const int k = GetRangeIndex(base);
+    return {Narrow(base * Wide(UnitScale[k])), k};
+}
+
+std::string Text(double x, const NumberPattern& pattern, const NumberSeparators& seps) {
+    return FormatNumber(x, pattern, seps);
+}
+
+// A limit shown in the unit of its nominal value.
+std::string Limit(double base, const Ranged& nominal, const NumberSeparators& seps) {
+    return Text(Narrow(base * Wide(UnitScale[nominal.range])), kPatternFitLimit, seps);
+}
+
+} // namespace
+
+std::string_view UoRangeUnits(int range) {
+    return VoltUnits[range <= 2 ? 2 : range <= 5 ? 1 : 0];
+}
+
+std::string_view ResRangeUnits(int range) {
+    return ResUnits[range == 7 ? 0 : range <= 3 ? 2 : 1];
+}
+
+std::string UoFitText(int position, int range, const NumberSeparators& seps) {
+    return Text(Narrow(E24Values[position] * Wide(UoRangeToDisplay[range])), kPatternValue, seps);
+}
+
+std::string ResFitText(int position, int range, const NumberSeparators& seps) {
+    return Text(Narrow(E24Values[position] * Wide(ResRangeToDisplay[range])), kPatternValue, seps);
+}
+
+std::string TolFitText(int position, const NumberSeparators& seps) {
+    return Text(TolValues[position], kPatternFitTol, seps);
+}
+
+FitTexts CalcFit(const FitSelection& sel, const NumberSeparators& seps) {
+    FitTexts t;
+    t.edUoFit = UoFitText(sel.UoPos, sel.UoRange, seps);
+    t.edR1Fit = ResFitText(sel.R1Pos, sel.R1Range, seps);
+    t.edR2Fit = ResFitText(sel.R2Pos, sel.R2Range, seps);
+
+    const double uo = Narrow(E24Values[sel.UoPos] * Wide(UoRangeToVolts[sel.UoRange]));
+    const double r1 = Narrow(E24Values[sel.R1Pos] * Wide(ResRangeToOhms[sel.R1Range]));
+    const double r2 = Narrow(E24Values[sel.R2Pos] * Wide(ResRangeToOhms[sel.R2Range]));
+    const double tol = Narrow(TolValues[sel.TolPos] / Wide(100));
+
+    const double u1 = Narrow(Wide(uo) * r1 / (Wide(r1) + r2));
+    const double u2 = Narrow(Wide(uo) * r2 / (Wide(r1) + r2));
+    const double id = Narrow(uo / (Wide(r1) + r2));
+    const Ranged u1n = Range(u1);
+    const Ranged u2n = Range(u2);
+    const Ranged idn = Range(id);
+    t.edU1Fit = Text(u1n.shown, kPatternValue, seps);
+    t.edU2Fit = Text(u2n.shown, kPatternValue, seps);
+    t.edIFit = Text(idn.shown, kPatternValue, seps);
+    t.lblU1FitUnits = VoltUnits[u1n.range];
+    t.lblU2FitUnits = VoltUnits[u2n.range];
+    t.lblIFitUnits = CurrUnits[idn.range];
+
+    const double r1Min = Narrow((1 - Wide(tol)) * r1);
+    const double r1Max = Narrow((1 + Wide(tol)) * r1);
+    const double r2Min = Narrow((1 - Wide(tol)) * r2);
+    const double r2Max = Narrow((1 + Wide(tol)) * r2);
+    const double u1Min = Narrow(Wide(uo) * r1Min / (Wide(r1Min) + r2Max));
+    const double u1Max = Narrow(Wide(uo) * r1Max / (Wide(r1Max) + r2Min));
+    const double u2Min = Narrow(Wide(uo) * r2Min / (Wide(r1Max) + r2Min));
+    const double u2Max = Narrow(Wide(uo) * r2Max / (Wide(r1Min) + r2Max));
+    t.edU1MinValue = Limit(u1Min, u1n, seps);
+    t.edU2MinValue = Limit(u2Min, u2n, seps);
+    t.edU1MaxValue = Limit(u1Max, u1n, seps);
+    t.edU2MaxValue = Limit(u2Max, u2n, seps);
+    const double idMax = Narrow(uo / (Wide(r1Min) + r2Min));
+    const double idMin = Narrow(uo / (Wide(r1Max) + r2Max));
+    t.edIMaxValue = Limit(idMax, idn, seps);
+    t.edIMinValue = Limit(idMin, idn, seps);
+    t.lblU1FitLimUnits = t.lblU1FitUnits;
+    t.lblU2FitLimUnits = t.lblU2FitUnits;
+    t.lblIFitLimUnits = t.lblIFitUnits;
+
+    const Ranged pd = Range(Narrow(Wide(uo) * id));
+    const Ranged p1 = Range(Narrow(Wide(u1) * id));
+    const Ranged p2 = Range(Narrow(Wide(u2) * id));
+    t.edlPdValue = Text(pd.shown, kPatternValue, seps);
+    t.edlP1Value = Text(p1.shown, kPatternValue, seps);
+    t.edlP2Value = Text(p2.shown, kPatternValue, seps);
+    t.lblPUnits = PowerUnits[pd.range];
+    t.lblP1Units = PowerUnits[p1.range];
+    t.lblP2Units = PowerUnits[p2.range];
+    return t;
+}
+
+} // namespace karvel
