@@ -1,0 +1,88 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""Start-up benchmark of Karvel's main window against an empty Qt window.
+
+Runs the start-up probe (bench/startup/probe.cpp) under Xvfb, interleaving the Karvel window
+and an empty QWidget window of the same size started the same way, and prints for each the
+median time from launching the process to the window being mapped and to its first full
+paint, the median peak resident memory, and the medians of the per-pair ratios.
+
+    bench/startup.py [--runs 15] [--probe build/dev/bench/startup/karvel_startup_probe]
+
+Needs xvfb (scripts/deps.sh installs it). Uses an existing DISPLAY when --display is given.
+"""
+import argparse
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import time
+
+
+def run_probe(probe, kind, env):
+    launch = time.monotonic_ns()
+    process = subprocess.Popen([probe, kind, str(launch)], stdout=subprocess.PIPE,
+                               stderr=subprocess.DEVNULL, env=env)
+    _, status, usage = os.wait4(process.pid, 0)
+    output = process.stdout.read().decode()
+    if status != 0:
+        sys.exit(f"{kind} probe failed with status {status}")
+    values = dict(line.split() for line in output.splitlines() if line.count(" ") == 1)
+    return float(values["mapped_ms"]), float(values["painted_ms"]), usage.ru_maxrss
+
+
+def start_xvfb():
+    display = ":97"
+    server = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    for _ in range(100):
+        if os.path.exists(f"/tmp/.X11-unix/X{display[1:]}"):
+            return server, display
+        time.sleep(0.05)
+    server.kill()
+    sys.exit("Xvfb did not start")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--runs", type=int, default=15)
+    parser.add_argument("--probe", default="build/dev/bench/startup/karvel_startup_probe")
+    parser.add_argument("--display", help="use this X display instead of starting Xvfb")
+    args = parser.parse_args()
+    if not os.access(args.probe, os.X_OK):
+        sys.exit(f"no probe at {args.probe}: build the dev preset first")
+
+    server = None
+    display = args.display
+    if display is None:
+        if shutil.which("Xvfb") is None:
+            sys.exit("Xvfb is missing: run scripts/deps.sh")
+        server, display = start_xvfb()
+    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
+    try:
+        for kind in ("empty", "karvel"):  # warm the file cache once, unmeasured
+            run_probe(args.probe, kind, env)
+        results = {"karvel": [], "empty": []}
+        for run in range(args.runs):
+            order = ("karvel", "empty") if run % 2 == 0 else ("empty", "karvel")
+            for kind in order:
+                results[kind].append(run_probe(args.probe, kind, env))
+    finally:
+        if server is not None:
+            server.terminate()
+            server.wait()
+
+    names = ("mapped (ms)", "first paint (ms)", "peak RSS (KiB)")
+    print(f"{args.runs} interleaved runs under {'Xvfb' if server else display}")
+    print(f"{'':18}{'Karvel':>12}{'empty':>12}{'ratio':>10}")
+    for i, name in enumerate(names):
+        karvel = [r[i] for r in results["karvel"]]
+        empty = [r[i] for r in results["empty"]]
+        ratios = [k / e for k, e in zip(karvel, empty)]
+        print(f"{name:18}{statistics.median(karvel):12.2f}{statistics.median(empty):12.2f}"
+              f"{statistics.median(ratios):10.3f}")
+
+
+if __name__ == "__main__":
+    main()

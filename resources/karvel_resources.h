@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QIcon>
+
+// The pictures compiled into the program, by their resource paths. Each is an SVG master that
+// draws at the size named here and scales cleanly to twice that.
+namespace karvel {
+
+// The divider with the names of all quantities; 231 x 236, shown stretched into that area.
+inline constexpr char kSchematicPicture[] = ":/karvel/schematic.svg";
+// Button pictures, 16 x 16: a question mark and a letter i, both white on a blue disc.
+inline constexpr char kHelpPicture[] = ":/karvel/help.svg";
+inline constexpr char kAboutPicture[] = ":/karvel/about.svg";
+// The warning sign of the calculation page, 32 x 32.
+inline constexpr char kWarningPicture[] = ":/karvel/warning.svg";
+// The application icon, designed for 32 x 32, and its redrawing for 16 x 16.
+inline constexpr char kAppIconPicture[] = ":/karvel/karvel.svg";
+inline constexpr char kAppIcon16Picture[] = ":/karvel/karvel-16.svg";
+
+// The application icon at the sizes that title bars, task bars and the About window ask for:
+// 16 x 16 from its own drawing, the larger sizes from the 32 x 32 design. Needs a running
+// QGuiApplication.
+QIcon AppIcon();
+
+} // namespace karvel

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "calc/number_separators.h"
+
+namespace karvel {
+
+// The application-wide settings the program starts with: its name "Karvel", which is also the
+// main window's caption, and its icon.
+void ConfigureApplication();
+
+// The decimal and thousands separators of the user's locale, for every number the program
+// writes or reads.
+NumberSeparators LocaleSeparators();
+
+} // namespace karvel

@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: MIT
+#include "ui/UfrmAbout.h"
+
+#include "ui/UfrmAboutLink.h"
+#include "util/qorUtils.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QUrl>
+
+namespace karvel {
+namespace {
+
+// Client area and the controls' places, in design pixels.
+constexpr int kClientWidth = 372;
+constexpr int kClientHeight = 206;
+constexpr QPoint kMailPos{232, 76};
+constexpr QPoint kInternetPos{232, 96};
+constexpr QRect kOkRect{288, 172, 75, 25};
+
+// Hovering a link underlines it; leaving it takes every style off again.
+void SetLinkStyle(QLabel* label, bool underlined) {
+    QFont font = label->font();
+    font.setBold(false);
+    font.setItalic(false);
+    font.setStrikeOut(false);
+    font.setUnderline(underlined);
+    label->setFont(font);
+}
+
+void SetTextColour(QWidget* w, const QColor& colour) {
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    w->setPalette(palette);
+}
+
+// Labels size themselves to their captions in the face AdjustForm chose.
+void PlaceLabel(QLabel* label, QPoint designPos) {
+    label->move(ScaleValue(designPos.x()), ScaleValue(designPos.y()));
+    label->adjustSize();
+}
+
+} // namespace
+
+TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
+    CreateControls();
+    FormCreate();
+}
+
+// The window as designed, before FormCreate adapts it to the system.
+void TfrmAbout::CreateControls() {
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+
+    btnOk = new QPushButton(QStringLiteral("ОК"), this);
+    btnOk->setObjectName(QStringLiteral("btnOk"));
+    btnOk->setDefault(true);
+    SetDesignGeometry(btnOk, kOkRect.left(), kOkRect.top(), kOkRect.width(), kOkRect.height());
+    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
+
+    lblMail = new TAboutLink(QStringLiteral("lblMail"), MakerEmail(), this);
+    connect(lblMail, &TAboutLink::clicked, this, &TfrmAbout::lblMailClick);
+    connect(lblMail, &TAboutLink::mouseEntered, this, &TfrmAbout::lblMailMouseEnter);
+    connect(lblMail, &TAboutLink::mouseLeft, this, &TfrmAbout::lblMailMouseLeave);
+
+    lblInternet = new TAboutLink(QStringLiteral("lblInternet"), MakerUrl(), this);
+    lblInternet->setAutoFillBackground(true);
+    lblInternet->setBackgroundRole(QPalette::Button);
+    lblInternet->setForegroundRole(QPalette::WindowText);
+    connect(lblInternet, &TAboutLink::clicked, this, &TfrmAbout::lblInternetClick);
+    connect(lblInternet, &TAboutLink::mouseEntered, this, &TfrmAbout::lblInternetMouseEnter);
+    connect(lblInternet, &TAboutLink::mouseLeft, this, &TfrmAbout::lblInternetMouseLeave);
+
+    btnOk->setFocus();
+}
+
+void TfrmAbout::FormCreate() {
+    AdjustForm(this);
+    // The window has no size limits of its own for AdjustForm to scale; its fixed client size
+    // is set here, in screen pixels.
+    setFixedSize(ScaleValue(kClientWidth), ScaleValue(kClientHeight));
+    const QString title = QApplication::applicationDisplayName();
+    setWindowTitle(QStringLiteral("О программе \"%1\"").arg(title));
+    SetTextColour(lblMail, palette().color(QPalette::Link));
+    SetTextColour(lblInternet, lblMail->palette().color(QPalette::WindowText));
+    PlaceLabel(lblMail, kMailPos);
+    PlaceLabel(lblInternet, kInternetPos);
+}
+
+// Centred on the screen rather than over the window that opened it.
+void TfrmAbout::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    adjustPosition(nullptr);
+}
+
+void TfrmAbout::lblMailClick() {
+    OpenWithDesktop(QUrl(QStringLiteral("mailto:") + lblMail->text()));
+}
+
+void TfrmAbout::lblInternetClick() {
+    OpenWithDesktop(QUrl(lblInternet->text()));
+}
+
+void TfrmAbout::lblMailMouseEnter() {
+    SetLinkStyle(lblMail, true);
+}
+
+void TfrmAbout::lblMailMouseLeave() {
+    SetLinkStyle(lblMail, false);
+}
+
+void TfrmAbout::lblInternetMouseEnter() {
+    SetLinkStyle(lblInternet, true);
+}
+
+void TfrmAbout::lblInternetMouseLeave() {
+    SetLinkStyle(lblInternet, false);
+}
+
+void ShowAbout(QWidget* parent) {
+    TfrmAbout frmAbout(parent);
+    frmAbout.exec();
+}
+
+} // namespace karvel

@@ -1,0 +1,270 @@
+// SPDX-License-Identifier: MIT
+// The selection page: a divider put together from E24 values. The whole selection lives in the
+// four track bars (positions, and the range index in the Tag of the three horizontal ones);
+// every change recomputes the page from them. The page shares nothing with the calculation
+// page.
+#include "ui/UfrmMain.h"
+
+#include "calc/e24_fit.h"
+#include "calc/units.h"
+#include "ui/UfrmMainFitHint.h"
+#include "ui/controls.h"
+#include "ui/form_builder.h"
+#include "ui/popup_menu.h"
+#include "ui/track_bar.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <array>
+#include <string>
+
+namespace karvel {
+namespace {
+
+// The horizontal track bars: one position per E24 value, a short thumb so that 24 positions
+// stay apart on 162 pixels.
+constexpr int kE24Thumb = 16;
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A number box is rewritten only when its number changes, so that a recomputation which
+// leaves it as it was keeps what the user has selected in it.
+void WriteNumber(QLineEdit* edit, const QString& text) {
+    if (edit->text() != text) {
+        edit->setText(text);
+    }
+}
+
+// A unit caption is sized to its text, which may grow from "мВ" to "мкВт".
+void WriteUnits(QLabel* label, const QString& text) {
+    if (label->text() != text) {
+        label->setText(text);
+        label->adjustSize();
+    }
+}
+
+QLineEdit* CreateNumber(QWidget* parent, const char* name, DesignRect r) {
+    return CreateEdit(parent, name, r, true, true);
+}
+
+QLabel* CreateUnits(QWidget* parent, const char* name, int left, int top, const char* text) {
+    return CreateLabel(parent, name, {left, top, 0, 13}, QString::fromUtf8(text), true);
+}
+
+// A right click on a track bar opens its range menu there.
+void AttachRangeMenu(QSlider* trackBar, TPopupMenu* menu) {
+    trackBar->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(trackBar, &QWidget::customContextMenuRequested, menu,
+                     [trackBar, menu](QPoint at) {
+                         menu->PopupFor(trackBar, trackBar->mapToGlobal(at));
+                     });
+}
+
+} // namespace
+
+void TfrmMain::CreateFitPage() {
+    gbFitSrc = CreateControl<QGroupBox>(tsFit, "gbFitSrc", {8, 8, 289, 129},
+                                        QStringLiteral(" Исходные данные "));
+    gbFitNom = CreateControl<QGroupBox>(tsFit, "gbFitNom", {304, 8, 129, 129},
+                                        QStringLiteral(" Номинал "));
+    gbLim = CreateControl<QGroupBox>(tsFit, "gbLim", {8, 140, 289, 129},
+                                     QStringLiteral(" Предельные значения "));
+    gbPwr = CreateControl<QGroupBox>(tsFit, "gbPwr", {304, 140, 129, 129},
+                                     QStringLiteral(" Мощность "));
+    CreateFitSources(gbFitSrc);
+    CreateFitNominals(gbFitNom);
+    CreateFitLimits(gbLim);
+    CreateFitPowers(gbPwr);
+    SetTabOrder({gbFitSrc, gbFitNom, gbLim, gbPwr});
+    SetTabOrder({edUoFit, trUoFit, edR1Fit, trR1Fit, edR2Fit, trR2Fit, edIFit, edU1Fit, edU2Fit,
+                 edIMaxValue, edIMinValue, edU1MaxValue, edU1MinValue, edU2MinValue,
+                 edU2MaxValue, edTol, trTol, edlPdValue, edlP1Value, edlP2Value});
+
+    connect(trUoFit, &QSlider::valueChanged, this, &TfrmMain::trUoFitChange);
+    connect(trR1Fit, &QSlider::valueChanged, this, &TfrmMain::trR1FitChange);
+    connect(trR2Fit, &QSlider::valueChanged, this, &TfrmMain::trR2FitChange);
+    connect(trTol, &QSlider::valueChanged, this, &TfrmMain::trTolChange);
+    AttachRangeMenu(trUoFit, popMnuUo);
+    AttachRangeMenu(trR1Fit, popMnuR1);
+    AttachRangeMenu(trR2Fit, popMnuR2);
+}
+
+void TfrmMain::CreateFitSources(QGroupBox* g) {
+    const auto trackBar = [g](const char* name, DesignRect r) {
+        return CreateControl<TTrackBar>(g, name, r, Qt::Horizontal, kE24Count - 1,
+                                        QSlider::TicksBelow, kE24Thumb);
+    };
+    lblUoFit = CreateLabel(g, "lblUoFit", {8, 22, 21, 13}, QStringLiteral("Uo:"), true);
+    edUoFit = CreateNumber(g, "edUoFit", {32, 19, 53, 21});
+    lblUoFitUnits = CreateUnits(g, "lblUoFitUnits", 88, 22, "мВ");
+    trUoFit = trackBar("trUoFit", {120, 16, 162, 25});
+    lblR1Fit = CreateLabel(g, "lblR1Fit", {8, 62, 21, 13}, QStringLiteral("R1:"), true);
+    edR1Fit = CreateNumber(g, "edR1Fit", {32, 59, 53, 21});
+    lblR1FitUnits = CreateUnits(g, "lblR1FitUnits", 88, 62, "Ом");
+    trR1Fit = trackBar("trR1Fit", {120, 56, 162, 25});
+    lblR2Fit = CreateLabel(g, "lblR2Fit", {8, 102, 21, 13}, QStringLiteral("R2:"), true);
+    edR2Fit = CreateNumber(g, "edR2Fit", {32, 99, 53, 21});
+    lblR2FitUnits = CreateUnits(g, "lblR2FitUnits", 88, 102, "Ом");
+    trR2Fit = trackBar("trR2Fit", {120, 96, 162, 25});
+}
+
+void TfrmMain::CreateFitNominals(QGroupBox* g) {
+    lblIFit = CreateLabel(g, "lblIFit", {8, 22, 16, 13}, QStringLiteral("Iд:"), true);
+    edIFit = CreateNumber(g, "edIFit", {32, 18, 53, 21});
+    lblIFitUnits = CreateUnits(g, "lblIFitUnits", 88, 22, "мА");
+    lblU1Fit = CreateLabel(g, "lblU1Fit", {8, 62, 21, 13}, QStringLiteral("U1:"), true);
+    edU1Fit = CreateNumber(g, "edU1Fit", {32, 58, 53, 21});
+    lblU1FitUnits = CreateUnits(g, "lblU1FitUnits", 88, 62, "мВ");
+    lblU2Fit = CreateLabel(g, "lblU2Fit", {8, 102, 21, 13}, QStringLiteral("U2:"), true);
+    edU2Fit = CreateNumber(g, "edU2Fit", {32, 98, 53, 21});
+    lblU2FitUnits = CreateUnits(g, "lblU2FitUnits", 88, 102, "мВ");
+}
+
+// The left column holds U1max beside U2min and the right one U1min beside U2max: each column
+// comes from one corner of the resistor tolerances, and its two voltages add up to Uo.
+void TfrmMain::CreateFitLimits(QGroupBox* g) {
+    const QString dash = QStringLiteral("-");
+    lblIFitLim = CreateLabel(g, "lblIFitLim", {8, 22, 16, 13}, QStringLiteral("Iд:"), true);
+    edIMaxValue = CreateNumber(g, "edIMaxValue", {32, 18, 61, 21});
+    Label3 = CreateLabel(g, "Label3", {96, 22, 5, 13}, dash, true);
+    edIMinValue = CreateNumber(g, "edIMinValue", {104, 18, 61, 21});
+    lblIFitLimUnits = CreateUnits(g, "lblIFitLimUnits", 168, 22, "мА");
+    lblU1FitLim = CreateLabel(g, "lblU1FitLim", {8, 62, 21, 13}, QStringLiteral("U1:"), true);
+    edU1MaxValue = CreateNumber(g, "edU1MaxValue", {32, 58, 61, 21});
+    Label2 = CreateLabel(g, "Label2", {96, 62, 5, 13}, dash, true);
+    edU1MinValue = CreateNumber(g, "edU1MinValue", {104, 58, 61, 21});
+    lblU1FitLimUnits = CreateUnits(g, "lblU1FitLimUnits", 168, 62, "мВ");
+    lblU2FitLim = CreateLabel(g, "lblU2FitLim", {8, 102, 21, 13}, QStringLiteral("U2:"), true);
+    edU2MinValue = CreateNumber(g, "edU2MinValue", {32, 98, 61, 21});
+    Label1 = CreateLabel(g, "Label1", {96, 102, 5, 13}, dash, true);
+    edU2MaxValue = CreateNumber(g, "edU2MaxValue", {104, 98, 61, 21});
+    lblU2FitLimUnits = CreateUnits(g, "lblU2FitLimUnits", 168, 102, "мВ");
+
+    gbTol = CreateControl<QGroupBox>(g, "gbTol", {224, 8, 57, 113}, QStringLiteral(" Доп.% "));
+    // Nothing reads the tolerance box; the track bar beside it is the only way to change it.
+    edTol = CreateNumber(gbTol, "edTol", {8, 20, 41, 21});
+    trTol = CreateControl<TTrackBar>(gbTol, "trTol", {8, 48, 41, 58}, Qt::Vertical,
+                                     kTolCount - 1, QSlider::TicksBothSides, 0);
+}
+
+void TfrmMain::CreateFitPowers(QGroupBox* g) {
+    lblPwr = CreateLabel(g, "lblPwr", {8, 22, 20, 13}, QStringLiteral("Pд:"), true);
+    edlPdValue = CreateNumber(g, "edlPdValue", {32, 18, 53, 21});
+    lblPUnits = CreateUnits(g, "lblPUnits", 88, 22, "мкВт");
+    lblPwr1 = CreateLabel(g, "lblPwr1", {8, 62, 20, 13}, QStringLiteral("P1:"), true);
+    edlP1Value = CreateNumber(g, "edlP1Value", {32, 58, 53, 21});
+    lblP1Units = CreateUnits(g, "lblP1Units", 88, 62, "мкВт");
+    lblPwr2 = CreateLabel(g, "lblPwr2", {8, 102, 20, 13}, QStringLiteral("P2:"), true);
+    edlP2Value = CreateNumber(g, "edlP2Value", {32, 98, 53, 21});
+    lblP2Units = CreateUnits(g, "lblP2Units", 88, 102, "мкВт");
+}
+
+void TfrmMain::ShowUoFit() {
+    const int range = Tag(trUoFit);
+    WriteNumber(edUoFit, Text(UoFitText(trUoFit->value(), range, FSeparators)));
+    WriteUnits(lblUoFitUnits, Text(UoRangeUnits(range)));
+    CalcFit();
+}
+
+void TfrmMain::ShowR1Fit() {
+    const int range = Tag(trR1Fit);
+    WriteNumber(edR1Fit, Text(ResFitText(trR1Fit->value(), range, FSeparators)));
+    WriteUnits(lblR1FitUnits, Text(ResRangeUnits(range)));
+    CalcFit();
+}
+
+void TfrmMain::ShowR2Fit() {
+    const int range = Tag(trR2Fit);
+    WriteNumber(edR2Fit, Text(ResFitText(trR2Fit->value(), range, FSeparators)));
+    WriteUnits(lblR2FitUnits, Text(ResRangeUnits(range)));
+    CalcFit();
+}
+
+void TfrmMain::ShowTolFit() {
+    WriteNumber(edTol, Text(TolFitText(trTol->value(), FSeparators)));
+    CalcFit();
+}
+
+void TfrmMain::CalcFit() {
+    using Field = std::string FitTexts::*;
+    static constexpr std::array<std::pair<Field, QLineEdit* TfrmMain::*>, 15> kNumbers{{
+        {&FitTexts::edUoFit, &TfrmMain::edUoFit},
+        {&FitTexts::edR1Fit, &TfrmMain::edR1Fit},
+        {&FitTexts::edR2Fit, &TfrmMain::edR2Fit},
+        {&FitTexts::edU1Fit, &TfrmMain::edU1Fit},
+        {&FitTexts::edU2Fit, &TfrmMain::edU2Fit},
+        {&FitTexts::edIFit, &TfrmMain::edIFit},
+        {&FitTexts::edU1MinValue, &TfrmMain::edU1MinValue},
+        {&FitTexts::edU2MinValue, &TfrmMain::edU2MinValue},
+        {&FitTexts::edU1MaxValue, &TfrmMain::edU1MaxValue},
+        {&FitTexts::edU2MaxValue, &TfrmMain::edU2MaxValue},
+        {&FitTexts::edIMaxValue, &TfrmMain::edIMaxValue},
+        {&FitTexts::edIMinValue, &TfrmMain::edIMinValue},
+        {&FitTexts::edlPdValue, &TfrmMain::edlPdValue},
+        {&FitTexts::edlP1Value, &TfrmMain::edlP1Value},
+        {&FitTexts::edlP2Value, &TfrmMain::edlP2Value},
+    }};
+    static constexpr std::array<std::pair<Field, QLabel* TfrmMain::*>, 9> kUnits{{
+        {&FitTexts::lblU1FitUnits, &TfrmMain::lblU1FitUnits},
+        {&FitTexts::lblU2FitUnits, &TfrmMain::lblU2FitUnits},
+        {&FitTexts::lblIFitUnits, &TfrmMain::lblIFitUnits},
+        {&FitTexts::lblU1FitLimUnits, &TfrmMain::lblU1FitLimUnits},
+        {&FitTexts::lblU2FitLimUnits, &TfrmMain::lblU2FitLimUnits},
+        {&FitTexts::lblIFitLimUnits, &TfrmMain::lblIFitLimUnits},
+        {&FitTexts::lblPUnits, &TfrmMain::lblPUnits},
+        {&FitTexts::lblP1Units, &TfrmMain::lblP1Units},
+        {&FitTexts::lblP2Units, &TfrmMain::lblP2Units},
+    }};
+    const FitSelection selection{trUoFit->value(), Tag(trUoFit), trR1Fit->value(),
+                                 Tag(trR1Fit),     trR2Fit->value(), Tag(trR2Fit),
+                                 trTol->value()};
+    const FitTexts texts = karvel::CalcFit(selection, FSeparators);
+    for (const auto& [field, edit] : kNumbers) {
+        WriteNumber(this->*edit, Text(texts.*field));
+    }
+    for (const auto& [field, label] : kUnits) {
+        WriteUnits(this->*label, Text(texts.*field));
+    }
+}
+
+void TfrmMain::SelectRange(QAction* item, QSlider* trackBar) {
+    item->setChecked(true);
+    SetTag(trackBar, Tag(item));
+    trackBar->setToolTip(RangeHint(item));
+}
+
+// A move leaves the range, and with it the unit caption, as it was.
+void TfrmMain::trUoFitChange() { CalcFit(); }
+void TfrmMain::trR1FitChange() { CalcFit(); }
+void TfrmMain::trR2FitChange() { CalcFit(); }
+void TfrmMain::trTolChange() { ShowTolFit(); }
+
+// A new range keeps the track bar's position: the mantissa stays, the decade changes.
+void TfrmMain::mnuUoRangeClick(QObject* sender) {
+    if (auto* item = qobject_cast<QAction*>(sender)) {
+        SelectRange(item, trUoFit);
+        ShowUoFit();
+    }
+}
+
+void TfrmMain::mnuR1RangeClick(QObject* sender) {
+    if (auto* item = qobject_cast<QAction*>(sender)) {
+        SelectRange(item, trR1Fit);
+        ShowR1Fit();
+    }
+}
+
+void TfrmMain::mnuR2RangeClick(QObject* sender) {
+    if (auto* item = qobject_cast<QAction*>(sender)) {
+        SelectRange(item, trR2Fit);
+        ShowR2Fit();
+    }
+}
+
+} // namespace karvel

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+
+class QSvgRenderer;
+class QToolButton;
+
+namespace karvel {
+
+// Small integers that controls and menu items carry (a unit index, a range index, an
+// up-down's identity, an item's table index) live in the dynamic property "Tag".
+int Tag(const QObject* object);
+void SetTag(QObject* object, int tag);
+
+// An up-down: two arrow buttons stepping a position between a minimum and a maximum, with no
+// wrap-around. Up raises the position. A change is reported only when the position really
+// changes, with the position it left, so that a handler can refuse it.
+class TUpDown : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(int value READ value WRITE setValue NOTIFY valueChanged)
+
+public:
+    TUpDown(int minimum, int maximum, int position, QWidget* parent = nullptr);
+    int value() const { return position_; }
+    int minimum() const { return minimum_; }
+    int maximum() const { return maximum_; }
+    void setValue(int position);
+    // Puts the position back without reporting it.
+    void restoreValue(int position);
+
+signals:
+    void valueChanged(int position, int previous);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QToolButton* up_;
+    QToolButton* down_;
+    int minimum_;
+    int maximum_;
+    int position_;
+};
+
+// A static text of fixed size framed by a single line: takes no keyboard focus and reports a
+// click of the left mouse button.
+class TStaticText : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit TStaticText(QWidget* parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A panel with a raised outer bevel and a lowered inner bevel, 1 pixel each with 2 pixels of
+// border between them, so that its inner area begins 4 pixels in; an optional caption is
+// centred.
+class TBevelPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TBevelPanel(QWidget* parent = nullptr);
+    void setCaption(const QString& caption);
+    QString caption() const { return caption_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString caption_;
+};
+
+// A vector picture stretched to fill the control, drawn afresh at every scale.
+class TPicture : public QWidget {
+    Q_OBJECT
+
+public:
+    TPicture(const QString& resource, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QSvgRenderer* renderer_;
+};
+
+// A pixmap of a vector picture at the given size in logical pixels, sharp on the screen of
+// `widget` (device pixel ratio taken into account).
+QPixmap SvgPixmap(const QString& resource, QSize size, const QWidget* widget);
+
+} // namespace karvel

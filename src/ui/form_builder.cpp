@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+#include "ui/form_builder.h"
+
+#include <QVariant>
+
+namespace karvel {
+
+namespace {
+
+// The smallest size a fitted text goes down to, in points.
+constexpr qreal kSmallestFittedSize = 6.0;
+
+void FitWrappedText(QLabel* label) {
+    QFont font = label->font();
+    while (label->heightForWidth(label->width()) > label->height() &&
+           font.pointSizeF() > kSmallestFittedSize) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        label->setFont(font);
+    }
+}
+
+} // namespace
+
+void FitAutoSizeLabels(QWidget* form) {
+    for (QLabel* label : form->findChildren<QLabel*>()) {
+        if (label->property("AutoSize").toBool()) {
+            label->adjustSize();
+        }
+        if (label->property("FitText").toBool()) {
+            FitWrappedText(label);
+        }
+    }
+}
+
+void SetTabOrder(std::initializer_list<QWidget*> controls) {
+    const QWidget* previous = nullptr;
+    for (QWidget* control : controls) {
+        if (previous != nullptr) {
+            QWidget::setTabOrder(const_cast<QWidget*>(previous), control);
+        }
+        previous = control;
+    }
+}
+
+} // namespace karvel

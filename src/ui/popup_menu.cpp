@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+#include "ui/popup_menu.h"
+
+#include "ui/controls.h"
+
+#include <QActionGroup>
+
+namespace karvel {
+
+TPopupMenu::TPopupMenu(const QString& name, QWidget* parent)
+    : QMenu(parent), group_(new QActionGroup(this)) {
+    setObjectName(name);
+    group_->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+}
+
+void TPopupMenu::PopupFor(QWidget* control, const QPoint& globalPos) {
+    popupComponent_ = control;
+    popup(globalPos);
+}
+
+QList<QAction*> TPopupMenu::ChoiceItems() const { return group_->actions(); }
+
+namespace {
+
+// Qt reads "&" in a menu caption as an accelerator mark; a caption is shown as written.
+QString Literal(std::string_view caption) {
+    return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()))
+        .replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+} // namespace
+
+void FillPopupMenu(TPopupMenu* menu, std::span<const std::string_view> captions,
+                   const std::function<void(QObject*)>& clickHandler,
+                   std::initializer_list<int> separators) {
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        auto* item = new QAction(Literal(captions[i]), menu);
+        item->setCheckable(true);
+        SetTag(item, static_cast<int>(i));
+        menu->Group()->addAction(item);
+        menu->addAction(item);
+        QObject::connect(item, &QAction::triggered, menu, [item, clickHandler] { clickHandler(item); });
+    }
+    for (const int position : separators) {
+        const QList<QAction*> items = menu->actions();
+        auto* separator = new QAction(menu);
+        separator->setSeparator(true);
+        SetTag(separator, 0);
+        menu->insertAction(position < items.size() ? items[position] : nullptr, separator);
+    }
+    menu->actions().front()->setChecked(true);
+}
+
+} // namespace karvel

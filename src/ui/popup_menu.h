@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QMenu>
+#include <QPointer>
+
+#include <functional>
+#include <initializer_list>
+#include <span>
+#include <string_view>
+
+class QAction;
+class QActionGroup;
+
+namespace karvel {
+
+// A popup menu of exclusive choice items that remembers the control it was last opened for,
+// so that one menu can serve several controls.
+class TPopupMenu : public QMenu {
+    Q_OBJECT
+
+public:
+    explicit TPopupMenu(const QString& name, QWidget* parent = nullptr);
+
+    QWidget* PopupComponent() const { return popupComponent_; }
+    void SetPopupComponent(QWidget* control) { popupComponent_ = control; }
+    // Opens the menu for a control at a global position: the control becomes the menu's popup
+    // component before anything else runs (aboutToShow handlers included).
+    void PopupFor(QWidget* control, const QPoint& globalPos);
+
+    QActionGroup* Group() const { return group_; }
+    // The choice items, in menu order, without the separators.
+    QList<QAction*> ChoiceItems() const;
+
+private:
+    QPointer<QWidget> popupComponent_;
+    QActionGroup* group_;
+};
+
+// Builds a menu of radio items: one per caption, in order, whose Tag is its index in
+// `captions` and whose click runs `clickHandler` with the item; then a separator inserted at
+// each index of `separators` in turn (each counting the items the earlier insertions left);
+// then the first item checked. Every handler checks the item it was given; the items form one
+// exclusive group, so that checking one clears the others. Captions are shown exactly, without
+// accelerator marks.
+void FillPopupMenu(TPopupMenu* menu, std::span<const std::string_view> captions,
+                   const std::function<void(QObject*)>& clickHandler,
+                   std::initializer_list<int> separators);
+
+} // namespace karvel

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+#include "util/qor_build_settings.h"
+
+#include "util/qorUtils.h"
+
+namespace karvel {
+
+QString CopyrightHolder() {
+    return QString::fromUtf8(build::kCopyrightHolder);
+}
+
+QString CopyrightYear() {
+    return QString::fromUtf8(build::kCopyrightYear);
+}
+
+QString MakerEmail() {
+    return QString::fromUtf8(build::kMakerEmail);
+}
+
+QString MakerUrl() {
+    return QString::fromUtf8(build::kMakerUrl);
+}
+
+} // namespace karvel

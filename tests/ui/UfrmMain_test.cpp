@@ -1,0 +1,237 @@
+// SPDX-License-Identifier: MIT
+// The main window's frame: caption, fixed size, design geometry at the screen's density, fonts,
+// the start page and focus, and the help and About buttons.
+#include "ui/UfrmMain.h"
+#include "ui/help_document.h"
+#include "util/qorUtils.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <memory>
+
+using namespace karvel;
+
+// Catches what the window hands to the desktop, instead of a real viewer.
+class DesktopRecorder : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+class MainFrameTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void captionAndFixedSize();
+    void frameGeometry_data();
+    void frameGeometry();
+    void startsOnTheCalculationPage();
+    void everyControlTakesTheWindowFace();
+    void buttonsCarryPicturesAndAccelerator();
+    void helpIsLookedForBesideTheProgram();
+    void helpButtonHandsTheDocumentToTheDesktop();
+    void aboutButtonShowsTheAboutWindow();
+
+private:
+    template <typename W> W* Find(const char* name) const {
+        W* w = window->findChild<W*>(QLatin1String(name));
+        if (w == nullptr) {
+            qFatal("no control %s", name);
+        }
+        return w;
+    }
+    std::unique_ptr<TfrmMain> window;
+    DesktopRecorder recorder;
+};
+
+void MainFrameTest::initTestCase() {
+    QApplication::setApplicationName(QStringLiteral("Karvel"));
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+}
+
+void MainFrameTest::cleanupTestCase() {
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
+
+void MainFrameTest::init() {
+    window = std::make_unique<TfrmMain>(NumberSeparators{".", " "});
+    recorder.opened.clear();
+}
+
+void MainFrameTest::cleanup() {
+    window.reset();
+}
+
+void MainFrameTest::captionAndFixedSize() {
+    QCOMPARE(window->windowTitle(), QStringLiteral("Karvel"));
+    const QSize design(ScaleValue(713), ScaleValue(321));
+    QCOMPARE(window->size(), design);
+    QCOMPARE(window->minimumSize(), design);
+    QCOMPARE(window->maximumSize(), design);
+    const Qt::WindowFlags flags = window->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+}
+
+void MainFrameTest::frameGeometry_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("design");
+    QTest::newRow("pcMain") << "pcMain" << QRect(256, 8, 449, 305);
+    QTest::newRow("pnlSch") << "pnlSch" << QRect(8, 28, 239, 244);
+    QTest::newRow("imSch") << "imSch" << QRect(4, 4, 231, 236);
+    QTest::newRow("pnlSchCap") << "pnlSchCap" << QRect(8, 8, 239, 24);
+    QTest::newRow("btnHelp") << "btnHelp" << QRect(8, 280, 97, 33);
+    QTest::newRow("btnAbout") << "btnAbout" << QRect(112, 280, 135, 33);
+}
+
+// Design pixels at 96 DPI, scaled to the screen's logical density.
+void MainFrameTest::frameGeometry() {
+    QFETCH(QString, name);
+    QFETCH(QRect, design);
+    const auto* control = window->findChild<QWidget*>(name);
+    QVERIFY(control != nullptr);
+    const QRect expected(ScaleValue(design.left()), ScaleValue(design.top()),
+                         ScaleValue(design.width()), ScaleValue(design.height()));
+    QCOMPARE(control->geometry(), expected);
+}
+
+void MainFrameTest::startsOnTheCalculationPage() {
+    auto* pages = Find<QTabWidget>("pcMain");
+    QCOMPARE(pages->count(), 2);
+    QCOMPARE(pages->tabText(0), QStringLiteral("Расчет"));
+    QCOMPARE(pages->tabText(1), QStringLiteral("Подбор"));
+    QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("tsCalc"));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QCOMPARE(QApplication::focusWidget(), Find<QLineEdit>("edUo"));
+    // The schematic's caption strip covers the top of the picture's frame.
+    QVERIFY(window->children().indexOf(Find<QWidget>("pnlSchCap")) >
+            window->children().indexOf(Find<QWidget>("pnlSch")));
+}
+
+// No control keeps the design face; each keeps its own size and style.
+void MainFrameTest::everyControlTakesTheWindowFace() {
+    const QString face = window->font().family();
+    QVERIFY(face != QLatin1String("MS Sans Serif"));
+    QCOMPARE(window->font().pointSize(), 8);
+    for (const QWidget* control : window->findChildren<QWidget*>()) {
+        if (qobject_cast<const QMenu*>(control) != nullptr || control->objectName().isEmpty()) {
+            continue;
+        }
+        QVERIFY2(control->font().family() == face, qPrintable(control->objectName()));
+        if (control->property("FitText").toBool()) {
+            continue; // checked below
+        }
+        QVERIFY2(control->font().pointSize() == 8, qPrintable(control->objectName()));
+    }
+    // A hint keeps its design box and shows its whole text, at 8 points where the face allows
+    // and a little smaller where it is wider than the box was designed for.
+    for (const char* name : {"lblHint1", "lblHint2"}) {
+        const auto* hint = Find<QLabel>(name);
+        QVERIFY2(hint->heightForWidth(hint->width()) <= hint->height(), name);
+        QVERIFY2(hint->font().pointSizeF() <= 8 && hint->font().pointSizeF() >= 6, name);
+    }
+    QVERIFY(Find<QLabel>("lblUoc")->font().bold());
+    QVERIFY(Find<QLineEdit>("edUo")->font().bold());
+    QVERIFY(!Find<QLineEdit>("edUoTol")->font().bold());
+    QVERIFY(!Find<QLabel>("lblHint1")->font().bold());
+}
+
+void MainFrameTest::buttonsCarryPicturesAndAccelerator() {
+    auto* help = Find<QPushButton>("btnHelp");
+    auto* about = Find<QPushButton>("btnAbout");
+    QCOMPARE(help->text(), QStringLiteral("&Справка..."));
+    QCOMPARE(about->text(), QStringLiteral("О программе..."));
+    QCOMPARE(help->shortcut(), QKeySequence(QStringLiteral("Alt+С")));
+    for (const QPushButton* button : {help, about}) {
+        QVERIFY(!button->icon().isNull());
+        QCOMPARE(button->iconSize(), QSize(ScaleValue(16), ScaleValue(16)));
+    }
+}
+
+// The program's own folder first, then the installed data folder; never the working folder.
+void MainFrameTest::helpIsLookedForBesideTheProgram() {
+    QTemporaryDir program;
+    QTemporaryDir data;
+    QTemporaryDir working;
+    QVERIFY(program.isValid() && data.isValid() && working.isValid());
+    auto touch = [](const QString& folder) {
+        QFile file(QDir(folder).filePath(QStringLiteral("help.pdf")));
+        return file.open(QIODevice::WriteOnly);
+    };
+    QVERIFY(touch(working.path()));
+    QVERIFY(QDir::setCurrent(working.path()));
+    QCOMPARE(FindHelpDocument(program.path(), data.path()), QString());
+    QVERIFY(touch(data.path()));
+    QCOMPARE(FindHelpDocument(program.path(), data.path()),
+             QDir(data.path()).filePath(QStringLiteral("help.pdf")));
+    QVERIFY(touch(program.path()));
+    QCOMPARE(FindHelpDocument(program.path(), data.path()),
+             QDir(program.path()).filePath(QStringLiteral("help.pdf")));
+    QCOMPARE(FindHelpDocument(program.path(), QString()),
+             QDir(program.path()).filePath(QStringLiteral("help.pdf")));
+    // A folder named help.pdf is not the document.
+    QTemporaryDir odd;
+    QVERIFY(QDir(odd.path()).mkdir(QStringLiteral("help.pdf")));
+    QCOMPARE(FindHelpDocument(odd.path(), QString()), QString());
+}
+
+void MainFrameTest::helpButtonHandsTheDocumentToTheDesktop() {
+    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath("help.pdf");
+    QFile::remove(beside);
+    const QString installed = FindHelpDocument(QString(), InstalledDataFolder());
+    QTest::mouseClick(Find<QPushButton>("btnHelp"), Qt::LeftButton);
+    if (installed.isEmpty()) {
+        QVERIFY(recorder.opened.isEmpty()); // nothing anywhere: nothing happens
+    } else {
+        QCOMPARE(recorder.opened, QList<QUrl>{QUrl::fromLocalFile(installed)});
+        recorder.opened.clear();
+    }
+
+    QFile file(beside);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QTest::mouseClick(Find<QPushButton>("btnHelp"), Qt::LeftButton);
+    QFile::remove(beside);
+    QCOMPARE(recorder.opened, QList<QUrl>{QUrl::fromLocalFile(beside)});
+    QVERIFY(window->isEnabled());
+}
+
+void MainFrameTest::aboutButtonShowsTheAboutWindow() {
+    window->show();
+    QString caption;
+    QTimer::singleShot(0, this, [&caption] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == QLatin1String("frmAbout") && top->isVisible()) {
+                caption = top->windowTitle();
+                top->close();
+            }
+        }
+    });
+    QTest::mouseClick(Find<QPushButton>("btnAbout"), Qt::LeftButton);
+    QCOMPARE(caption, QStringLiteral("О программе \"Karvel\""));
+    QCOMPARE(Find<QLineEdit>("edUo")->text(), QStringLiteral("10.0"));
+}
+
+QTEST_MAIN(MainFrameTest)
+#include "UfrmMain_test.moc"

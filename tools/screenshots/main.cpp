@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: MIT
+// Renders Karvel's windows to PNG files, for looking at them and for the README:
+//   karvel_screenshots <folder>
+// Run it under the offscreen platform (QT_QPA_PLATFORM=offscreen) or on a display.
+#include "karvel_resources.h"
+#include "ui/UfrmAbout.h"
+#include "ui/UfrmMain.h"
+#include "ui/UfrmReport.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTabWidget>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+bool Save(QWidget* window, const QDir& folder, const QString& name) {
+    const QString path = folder.filePath(name);
+    if (!window->grab().save(path)) {
+        std::fprintf(stderr, "karvel_screenshots: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Karvel"));
+    QApplication::setWindowIcon(karvel::AppIcon());
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: karvel_screenshots <folder>\n");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!QDir().mkpath(folder.path())) {
+        std::fprintf(stderr, "karvel_screenshots: cannot create %s\n", argv[1]);
+        return 1;
+    }
+    karvel::TfrmMain main({".", " "});
+    main.show();
+    bool ok = Save(&main, folder, QStringLiteral("main-calc.png"));
+    auto* pages = main.findChild<QTabWidget*>(QStringLiteral("pcMain"));
+    pages->setCurrentIndex(1);
+    ok = Save(&main, folder, QStringLiteral("main-fit.png")) && ok;
+    pages->setCurrentIndex(0);
+
+    karvel::TfrmAbout about;
+    about.show();
+    ok = Save(&about, folder, QStringLiteral("about.png")) && ok;
+    about.close();
+
+    // The report opens modally from a click on a limit: picture it once it is up, then close it.
+    QTimer::singleShot(0, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == QLatin1String("frmReport") && window->isVisible()) {
+                ok = Save(window, folder, QStringLiteral("report.png")) && ok;
+                window->close();
+            }
+        }
+    });
+    auto* limit = main.findChild<QWidget*>(QStringLiteral("stIdUp"));
+    const QPointF at(limit->rect().center());
+    QMouseEvent press(QEvent::MouseButtonPress, at, limit->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, limit->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(limit, &press);
+    QApplication::sendEvent(limit, &release);
+
+    // A unit menu as it opens on a right click on the supply's unit.
+    auto* unit = main.findChild<QWidget*>(QStringLiteral("lblUou"));
+    auto* menu = main.findChild<QMenu*>(QStringLiteral("popMnuUUnits"));
+    QContextMenuEvent context(QContextMenuEvent::Mouse, unit->rect().center(),
+                              unit->mapToGlobal(unit->rect().center()));
+    QApplication::sendEvent(unit, &context);
+    if (menu->isVisible()) {
+        ok = Save(menu, folder, QStringLiteral("unit-menu.png")) && ok;
+        menu->close();
+    }
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: MIT
+// karvel_svgrender <in.svg> <out.png> <width> [height]
+//
+// Renders an SVG picture, stretched to exactly the requested pixel size, onto a transparent
+// canvas and saves it as PNG. Without a height the picture keeps the aspect ratio of its own
+// default size. The build uses it to make the PNG sizes of the pictures from their SVG masters.
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTextStream>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+constexpr int kMaxPixels = 8192;
+
+int Fail(const QString& message) {
+    QTextStream(stderr) << "karvel_svgrender: " << message << '\n';
+    return 1;
+}
+
+// A side length in pixels, or nothing when the text is not a whole number in 1..kMaxPixels.
+std::optional<int> ReadPixels(const char* text) {
+    bool ok = false;
+    const int value = QByteArray(text).toInt(&ok);
+    if (!ok || value < 1 || value > kMaxPixels) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+int HeightForWidth(const QSvgRenderer& renderer, int width) {
+    const QSize own = renderer.defaultSize();
+    if (own.width() <= 0 || own.height() <= 0) {
+        return width;
+    }
+    const double height = std::round(double(width) * own.height() / own.width());
+    return std::max(1, int(height));
+}
+
+QImage Render(QSvgRenderer& renderer, QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    painter.end();
+    return image;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // A converter never shows a window; do not ask for a display unless the caller chose one.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
+    if (argc != 4 && argc != 5) {
+        return Fail("usage: karvel_svgrender <in.svg> <out.png> <width> [height]");
+    }
+    const auto width = ReadPixels(argv[3]);
+    const auto height = argc == 5 ? ReadPixels(argv[4]) : std::optional<int>(1);
+    if (!width || !height) {
+        return Fail(QString("width and height must be whole numbers from 1 to %1").arg(kMaxPixels));
+    }
+    const QString input = QString::fromLocal8Bit(argv[1]);
+    const QString output = QString::fromLocal8Bit(argv[2]);
+    QSvgRenderer renderer(input);
+    if (!renderer.isValid()) {
+        return Fail("cannot read an SVG picture from " + input);
+    }
+    const QSize size(*width, argc == 5 ? *height : HeightForWidth(renderer, *width));
+    if (!Render(renderer, size).save(output, "PNG")) {
+        return Fail("cannot write " + output);
+    }
+    return 0;
+}
