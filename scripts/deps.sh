@@ -14,6 +14,11 @@ packages=(
     fonts-dejavu-core fontconfig
     # real-window checks and the start-up benchmark
     xvfb xauth
+    # the fuzzers: clang with its libFuzzer and sanitizer runtimes, and llvm-symbolizer for the
+    # file and line in their reports
+    clang libclang-rt-14-dev llvm
+    # desktop install and Debian package checks
+    desktop-file-utils appstream dpkg-dev x11-utils groff-base
 )
 
 missing=()

@@ -10,6 +10,9 @@ namespace karvel {
 
 void ConfigureApplication() {
     QApplication::setApplicationName(QStringLiteral("Karvel"));
+    // The id names the installed desktop entry, so a Wayland compositor or a task bar can match
+    // the running program to its launcher, icon and name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(KARVEL_APP_ID));
     QApplication::setWindowIcon(AppIcon());
 }
 

@@ -82,6 +82,14 @@ int HashDecimals(double x, const SignificantDigits& s) {
     return mantissa < kSqrt10Digits ? n : n - 1;
 }
 
+// Two decimals round a mantissa from 1.795 up to 1.8, and "1.8E+308" lies past the largest
+// double: the text would no longer read back. Such values are written with 17 significant
+// digits, which always name a double exactly.
+bool TwoDecimalsOverflow(const SignificantDigits& s) {
+    return s.exp10 == 308 && std::string_view(s.d.data(), 4) >= "1795";
+}
+constexpr NumberPattern kPatternExactDouble = ParseNumberPattern("0.0###############");
+
 } // namespace
 
 int ValueHashDecimals(double x) {
@@ -93,9 +101,12 @@ std::string FormatValue(double x, const NumberSeparators& seps) {
         return FormatNumber(x, kPatternValue, seps);
     }
     const SignificantDigits digits = TakeDigits(x);
+    if (TwoDecimalsOverflow(digits)) {
+        return FormatDigitsExponent(digits, kPatternExactDouble, seps);
+    }
     if (x >= 0.5 || !(x > 0)) {
-        return x >= 1e18 ? FormatDigitsExponent(digits, kPatternValue, seps)
-                         : FormatDigitsFixed(digits, kPatternValue, seps);
+        return std::fabs(x) >= 1e18 ? FormatDigitsExponent(digits, kPatternValue, seps)
+                                    : FormatDigitsFixed(digits, kPatternValue, seps);
     }
     const int n = HashDecimals(x, digits);
     if (n > kMaxHashDecimals) {

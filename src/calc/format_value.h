@@ -20,7 +20,8 @@ int ValueHashDecimals(double x);
 // below that "0.0" followed by ValueHashDecimals(x) characters "#", so that the text always
 // shows about two significant digits. Values of 1e18 and more, and values so small that n would
 // pass kMaxHashDecimals, are written in exponent form with one or two decimals
-// ("1.5E+20", "3.16E-230"), which reads back through ReadEditValue.
+// ("1.5E+20", "3.16E-230"), which reads back through ReadEditValue; from 1.795E+308 up, where
+// two decimals would round past the largest double, with 17 significant digits.
 std::string FormatValue(double x, const NumberSeparators& seps);
 
 } // namespace karvel

@@ -5,6 +5,7 @@
 #include "calc/units.h"
 #include "karvel_resources.h"
 #include "ui/UfrmAbout.h"
+#include "ui/UfrmMainFitHint.h"
 #include "ui/controls.h"
 #include "ui/form_builder.h"
 #include "ui/help_document.h"
@@ -23,13 +24,6 @@ namespace {
 
 constexpr int kClientWidth = 713;
 constexpr int kClientHeight = 321;
-
-// The hint of a selection track bar, with the caption of its range.
-const char* const kRangeHint = "Диапазон: %1";
-
-QString RangeHint(const QAction* item) {
-    return QString::fromUtf8(kRangeHint).arg(item->text());
-}
 
 QPushButton* CreateButton(QWidget* parent, const char* name, DesignRect r, const QString& text,
                           const char* picture) {
@@ -166,8 +160,8 @@ void TfrmMain::InitControls() {
 }
 
 void TfrmMain::btnHelpClick() {
-    const QString document =
-        FindHelpDocument(QCoreApplication::applicationDirPath(), InstalledDataFolder());
+    const QString program = QCoreApplication::applicationDirPath();
+    const QString document = FindHelpDocument(program, InstalledDataFolder(program));
     if (!document.isEmpty()) {
         OpenWithDesktop(QUrl::fromLocalFile(document));
     }

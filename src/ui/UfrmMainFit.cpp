@@ -3,13 +3,13 @@
 // four track bars (positions, and the range index in the Tag of the three horizontal ones);
 // every change recomputes the page from them. The page shares nothing with the calculation
 // page.
-#include "ui/UfrmMain.h"
-
 #include "calc/e24_fit.h"
 #include "calc/units.h"
+#include "ui/UfrmMain.h"
 #include "ui/UfrmMainFitHint.h"
 #include "ui/controls.h"
 #include "ui/form_builder.h"
+#include "ui/group_box.h"
 #include "ui/popup_menu.h"
 #include "ui/track_bar.h"
 
@@ -17,18 +17,37 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-
 #include <array>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace karvel {
 namespace {
 
 // The horizontal track bars: one position per E24 value, a short thumb so that 24 positions
-// stay apart on 162 pixels.
+// stay apart.
 constexpr int kE24Thumb = 16;
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
+// Columns of the page. The widest numbers of the page are a power of nine characters
+// (220190.48 кВт) and a limit of eight (1071.429 А); in a common bold 8-point face (DejaVu Sans)
+// they are 65 and 58 pixels wide, too wide for number boxes of 53 and 61 pixels. The right-hand
+// groups therefore take 14 pixels from the left-hand ones and 4 from the page's right margin, which
+// leaves the page 8 pixels of margin on both sides. Their number boxes grow to 72 pixels, with room
+// for "мкВт" behind, and the limit boxes to 65; the track bars and the tolerance group give up the
+// 14 pixels.
+constexpr int kLeftWidth = 275;
+constexpr int kRightLeft = 290;
+constexpr int kRightWidth = 147;
+constexpr int kTrackWidth = 148;
+constexpr int kTolLeft = 210;
+constexpr int kRightNumber = 72;
+constexpr int kRightUnits = 107;
+constexpr int kLimitNumber = 65;
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -60,31 +79,30 @@ QLabel* CreateUnits(QWidget* parent, const char* name, int left, int top, const 
 // A right click on a track bar opens its range menu there.
 void AttachRangeMenu(QSlider* trackBar, TPopupMenu* menu) {
     trackBar->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(trackBar, &QWidget::customContextMenuRequested, menu,
-                     [trackBar, menu](QPoint at) {
-                         menu->PopupFor(trackBar, trackBar->mapToGlobal(at));
-                     });
+    QObject::connect(
+        trackBar, &QWidget::customContextMenuRequested, menu,
+        [trackBar, menu](QPoint at) { menu->PopupFor(trackBar, trackBar->mapToGlobal(at)); });
 }
 
 } // namespace
 
 void TfrmMain::CreateFitPage() {
-    gbFitSrc = CreateControl<QGroupBox>(tsFit, "gbFitSrc", {8, 8, 289, 129},
+    gbFitSrc = CreateControl<TGroupBox>(tsFit, "gbFitSrc", {8, 8, kLeftWidth, 129},
                                         QStringLiteral(" Исходные данные "));
-    gbFitNom = CreateControl<QGroupBox>(tsFit, "gbFitNom", {304, 8, 129, 129},
+    gbFitNom = CreateControl<TGroupBox>(tsFit, "gbFitNom", {kRightLeft, 8, kRightWidth, 129},
                                         QStringLiteral(" Номинал "));
-    gbLim = CreateControl<QGroupBox>(tsFit, "gbLim", {8, 140, 289, 129},
+    gbLim = CreateControl<TGroupBox>(tsFit, "gbLim", {8, 140, kLeftWidth, 129},
                                      QStringLiteral(" Предельные значения "));
-    gbPwr = CreateControl<QGroupBox>(tsFit, "gbPwr", {304, 140, 129, 129},
+    gbPwr = CreateControl<TGroupBox>(tsFit, "gbPwr", {kRightLeft, 140, kRightWidth, 129},
                                      QStringLiteral(" Мощность "));
     CreateFitSources(gbFitSrc);
     CreateFitNominals(gbFitNom);
     CreateFitLimits(gbLim);
     CreateFitPowers(gbPwr);
-    SetTabOrder({gbFitSrc, gbFitNom, gbLim, gbPwr});
-    SetTabOrder({edUoFit, trUoFit, edR1Fit, trR1Fit, edR2Fit, trR2Fit, edIFit, edU1Fit, edU2Fit,
-                 edIMaxValue, edIMinValue, edU1MaxValue, edU1MinValue, edU2MinValue,
-                 edU2MaxValue, edTol, trTol, edlPdValue, edlP1Value, edlP2Value});
+    SetTabOrder({edUoFit,     trUoFit,      edR1Fit,      trR1Fit,      edR2Fit,
+                 trR2Fit,     edIFit,       edU1Fit,      edU2Fit,      edIMaxValue,
+                 edIMinValue, edU1MaxValue, edU1MinValue, edU2MinValue, edU2MaxValue,
+                 edTol,       trTol,        edlPdValue,   edlP1Value,   edlP2Value});
 
     connect(trUoFit, &QSlider::valueChanged, this, &TfrmMain::trUoFitChange);
     connect(trR1Fit, &QSlider::valueChanged, this, &TfrmMain::trR1FitChange);
@@ -103,27 +121,27 @@ void TfrmMain::CreateFitSources(QGroupBox* g) {
     lblUoFit = CreateLabel(g, "lblUoFit", {8, 22, 21, 13}, QStringLiteral("Uo:"), true);
     edUoFit = CreateNumber(g, "edUoFit", {32, 19, 53, 21});
     lblUoFitUnits = CreateUnits(g, "lblUoFitUnits", 88, 22, "мВ");
-    trUoFit = trackBar("trUoFit", {120, 16, 162, 25});
+    trUoFit = trackBar("trUoFit", {120, 16, kTrackWidth, 25});
     lblR1Fit = CreateLabel(g, "lblR1Fit", {8, 62, 21, 13}, QStringLiteral("R1:"), true);
     edR1Fit = CreateNumber(g, "edR1Fit", {32, 59, 53, 21});
     lblR1FitUnits = CreateUnits(g, "lblR1FitUnits", 88, 62, "Ом");
-    trR1Fit = trackBar("trR1Fit", {120, 56, 162, 25});
+    trR1Fit = trackBar("trR1Fit", {120, 56, kTrackWidth, 25});
     lblR2Fit = CreateLabel(g, "lblR2Fit", {8, 102, 21, 13}, QStringLiteral("R2:"), true);
     edR2Fit = CreateNumber(g, "edR2Fit", {32, 99, 53, 21});
     lblR2FitUnits = CreateUnits(g, "lblR2FitUnits", 88, 102, "Ом");
-    trR2Fit = trackBar("trR2Fit", {120, 96, 162, 25});
+    trR2Fit = trackBar("trR2Fit", {120, 96, kTrackWidth, 25});
 }
 
 void TfrmMain::CreateFitNominals(QGroupBox* g) {
     lblIFit = CreateLabel(g, "lblIFit", {8, 22, 16, 13}, QStringLiteral("Iд:"), true);
-    edIFit = CreateNumber(g, "edIFit", {32, 18, 53, 21});
-    lblIFitUnits = CreateUnits(g, "lblIFitUnits", 88, 22, "мА");
+    edIFit = CreateNumber(g, "edIFit", {32, 18, kRightNumber, 21});
+    lblIFitUnits = CreateUnits(g, "lblIFitUnits", kRightUnits, 22, "мА");
     lblU1Fit = CreateLabel(g, "lblU1Fit", {8, 62, 21, 13}, QStringLiteral("U1:"), true);
-    edU1Fit = CreateNumber(g, "edU1Fit", {32, 58, 53, 21});
-    lblU1FitUnits = CreateUnits(g, "lblU1FitUnits", 88, 62, "мВ");
+    edU1Fit = CreateNumber(g, "edU1Fit", {32, 58, kRightNumber, 21});
+    lblU1FitUnits = CreateUnits(g, "lblU1FitUnits", kRightUnits, 62, "мВ");
     lblU2Fit = CreateLabel(g, "lblU2Fit", {8, 102, 21, 13}, QStringLiteral("U2:"), true);
-    edU2Fit = CreateNumber(g, "edU2Fit", {32, 98, 53, 21});
-    lblU2FitUnits = CreateUnits(g, "lblU2FitUnits", 88, 102, "мВ");
+    edU2Fit = CreateNumber(g, "edU2Fit", {32, 98, kRightNumber, 21});
+    lblU2FitUnits = CreateUnits(g, "lblU2FitUnits", kRightUnits, 102, "мВ");
 }
 
 // The left column holds U1max beside U2min and the right one U1min beside U2max: each column
@@ -131,38 +149,39 @@ void TfrmMain::CreateFitNominals(QGroupBox* g) {
 void TfrmMain::CreateFitLimits(QGroupBox* g) {
     const QString dash = QStringLiteral("-");
     lblIFitLim = CreateLabel(g, "lblIFitLim", {8, 22, 16, 13}, QStringLiteral("Iд:"), true);
-    edIMaxValue = CreateNumber(g, "edIMaxValue", {32, 18, 61, 21});
-    Label3 = CreateLabel(g, "Label3", {96, 22, 5, 13}, dash, true);
-    edIMinValue = CreateNumber(g, "edIMinValue", {104, 18, 61, 21});
-    lblIFitLimUnits = CreateUnits(g, "lblIFitLimUnits", 168, 22, "мА");
+    edIMaxValue = CreateNumber(g, "edIMaxValue", {32, 18, kLimitNumber, 21});
+    Label3 = CreateLabel(g, "Label3", {100, 22, 5, 13}, dash, true);
+    edIMinValue = CreateNumber(g, "edIMinValue", {108, 18, kLimitNumber, 21});
+    lblIFitLimUnits = CreateUnits(g, "lblIFitLimUnits", 176, 22, "мА");
     lblU1FitLim = CreateLabel(g, "lblU1FitLim", {8, 62, 21, 13}, QStringLiteral("U1:"), true);
-    edU1MaxValue = CreateNumber(g, "edU1MaxValue", {32, 58, 61, 21});
-    Label2 = CreateLabel(g, "Label2", {96, 62, 5, 13}, dash, true);
-    edU1MinValue = CreateNumber(g, "edU1MinValue", {104, 58, 61, 21});
-    lblU1FitLimUnits = CreateUnits(g, "lblU1FitLimUnits", 168, 62, "мВ");
+    edU1MaxValue = CreateNumber(g, "edU1MaxValue", {32, 58, kLimitNumber, 21});
+    Label2 = CreateLabel(g, "Label2", {100, 62, 5, 13}, dash, true);
+    edU1MinValue = CreateNumber(g, "edU1MinValue", {108, 58, kLimitNumber, 21});
+    lblU1FitLimUnits = CreateUnits(g, "lblU1FitLimUnits", 176, 62, "мВ");
     lblU2FitLim = CreateLabel(g, "lblU2FitLim", {8, 102, 21, 13}, QStringLiteral("U2:"), true);
-    edU2MinValue = CreateNumber(g, "edU2MinValue", {32, 98, 61, 21});
-    Label1 = CreateLabel(g, "Label1", {96, 102, 5, 13}, dash, true);
-    edU2MaxValue = CreateNumber(g, "edU2MaxValue", {104, 98, 61, 21});
-    lblU2FitLimUnits = CreateUnits(g, "lblU2FitLimUnits", 168, 102, "мВ");
+    edU2MinValue = CreateNumber(g, "edU2MinValue", {32, 98, kLimitNumber, 21});
+    Label1 = CreateLabel(g, "Label1", {100, 102, 5, 13}, dash, true);
+    edU2MaxValue = CreateNumber(g, "edU2MaxValue", {108, 98, kLimitNumber, 21});
+    lblU2FitLimUnits = CreateUnits(g, "lblU2FitLimUnits", 176, 102, "мВ");
 
-    gbTol = CreateControl<QGroupBox>(g, "gbTol", {224, 8, 57, 113}, QStringLiteral(" Доп.% "));
-    // Nothing reads the tolerance box; the track bar beside it is the only way to change it.
+    gbTol =
+        CreateControl<TGroupBox>(g, "gbTol", {kTolLeft, 8, 57, 113}, QStringLiteral(" Доп.% "));
+    // Nothing reads the tolerance box; the track bar below it is the only way to change it.
     edTol = CreateNumber(gbTol, "edTol", {8, 20, 41, 21});
-    trTol = CreateControl<TTrackBar>(gbTol, "trTol", {8, 48, 41, 58}, Qt::Vertical,
-                                     kTolCount - 1, QSlider::TicksBothSides, 0);
+    trTol = CreateControl<TTrackBar>(gbTol, "trTol", {8, 48, 41, 58}, Qt::Vertical, kTolCount - 1,
+                                     QSlider::TicksBothSides, 0);
 }
 
 void TfrmMain::CreateFitPowers(QGroupBox* g) {
     lblPwr = CreateLabel(g, "lblPwr", {8, 22, 20, 13}, QStringLiteral("Pд:"), true);
-    edlPdValue = CreateNumber(g, "edlPdValue", {32, 18, 53, 21});
-    lblPUnits = CreateUnits(g, "lblPUnits", 88, 22, "мкВт");
+    edlPdValue = CreateNumber(g, "edlPdValue", {32, 18, kRightNumber, 21});
+    lblPUnits = CreateUnits(g, "lblPUnits", kRightUnits, 22, "мкВт");
     lblPwr1 = CreateLabel(g, "lblPwr1", {8, 62, 20, 13}, QStringLiteral("P1:"), true);
-    edlP1Value = CreateNumber(g, "edlP1Value", {32, 58, 53, 21});
-    lblP1Units = CreateUnits(g, "lblP1Units", 88, 62, "мкВт");
+    edlP1Value = CreateNumber(g, "edlP1Value", {32, 58, kRightNumber, 21});
+    lblP1Units = CreateUnits(g, "lblP1Units", kRightUnits, 62, "мкВт");
     lblPwr2 = CreateLabel(g, "lblPwr2", {8, 102, 20, 13}, QStringLiteral("P2:"), true);
-    edlP2Value = CreateNumber(g, "edlP2Value", {32, 98, 53, 21});
-    lblP2Units = CreateUnits(g, "lblP2Units", 88, 102, "мкВт");
+    edlP2Value = CreateNumber(g, "edlP2Value", {32, 98, kRightNumber, 21});
+    lblP2Units = CreateUnits(g, "lblP2Units", kRightUnits, 102, "мкВт");
 }
 
 void TfrmMain::ShowUoFit() {
@@ -192,8 +211,11 @@ void TfrmMain::ShowTolFit() {
 }
 
 void TfrmMain::CalcFit() {
+    // Each text of the computation beside the control that shows it.
     using Field = std::string FitTexts::*;
-    static constexpr std::array<std::pair<Field, QLineEdit* TfrmMain::*>, 15> kNumbers{{
+    using NumberBox = QLineEdit* TfrmMain::*;
+    using UnitLabel = QLabel* TfrmMain::*;
+    static constexpr std::array<std::pair<Field, NumberBox>, 15> kNumbers{{
         {&FitTexts::edUoFit, &TfrmMain::edUoFit},
         {&FitTexts::edR1Fit, &TfrmMain::edR1Fit},
         {&FitTexts::edR2Fit, &TfrmMain::edR2Fit},
@@ -210,7 +232,7 @@ void TfrmMain::CalcFit() {
         {&FitTexts::edlP1Value, &TfrmMain::edlP1Value},
         {&FitTexts::edlP2Value, &TfrmMain::edlP2Value},
     }};
-    static constexpr std::array<std::pair<Field, QLabel* TfrmMain::*>, 9> kUnits{{
+    static constexpr std::array<std::pair<Field, UnitLabel>, 9> kUnits{{
         {&FitTexts::lblU1FitUnits, &TfrmMain::lblU1FitUnits},
         {&FitTexts::lblU2FitUnits, &TfrmMain::lblU2FitUnits},
         {&FitTexts::lblIFitUnits, &TfrmMain::lblIFitUnits},
@@ -221,9 +243,8 @@ void TfrmMain::CalcFit() {
         {&FitTexts::lblP1Units, &TfrmMain::lblP1Units},
         {&FitTexts::lblP2Units, &TfrmMain::lblP2Units},
     }};
-    const FitSelection selection{trUoFit->value(), Tag(trUoFit), trR1Fit->value(),
-                                 Tag(trR1Fit),     trR2Fit->value(), Tag(trR2Fit),
-                                 trTol->value()};
+    const FitSelection selection{trUoFit->value(), Tag(trUoFit), trR1Fit->value(), Tag(trR1Fit),
+                                 trR2Fit->value(), Tag(trR2Fit), trTol->value()};
     const FitTexts texts = karvel::CalcFit(selection, FSeparators);
     for (const auto& [field, edit] : kNumbers) {
         WriteNumber(this->*edit, Text(texts.*field));
@@ -240,10 +261,18 @@ void TfrmMain::SelectRange(QAction* item, QSlider* trackBar) {
 }
 
 // A move leaves the range, and with it the unit caption, as it was.
-void TfrmMain::trUoFitChange() { CalcFit(); }
-void TfrmMain::trR1FitChange() { CalcFit(); }
-void TfrmMain::trR2FitChange() { CalcFit(); }
-void TfrmMain::trTolChange() { ShowTolFit(); }
+void TfrmMain::trUoFitChange() {
+    CalcFit();
+}
+void TfrmMain::trR1FitChange() {
+    CalcFit();
+}
+void TfrmMain::trR2FitChange() {
+    CalcFit();
+}
+void TfrmMain::trTolChange() {
+    ShowTolFit();
+}
 
 // A new range keeps the track bar's position: the mantissa stays, the decade changes.
 void TfrmMain::mnuUoRangeClick(QObject* sender) {

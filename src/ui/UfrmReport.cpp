@@ -39,7 +39,9 @@ TfrmReport::TfrmReport(QWidget* mainWindow)
     memReport->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memReport->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    btnClose->setAutoDefault(false);
+    // Return presses the button while it has the focus, as it does on Windows; in the text box
+    // Return stays a line break.
+    btnClose->setAutoDefault(true);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
     resize(ScaleValue(kClientWidth), ScaleValue(kClientHeight));
     btnClose->setFocus();

@@ -19,7 +19,14 @@ QString FindHelpDocument(const QString& programFolder, const QString& installedD
     return {};
 }
 
-QString InstalledDataFolder() {
+QString InstalledDataFolder(const QString& programFolder) {
+    const QDir bin(programFolder);
+    if (bin.dirName() == QLatin1String(KARVEL_BIN_DIR_NAME)) {
+        const QDir data(bin.filePath(QStringLiteral("../" KARVEL_DATA_SUBDIR)));
+        if (data.exists()) {
+            return data.canonicalPath();
+        }
+    }
     return QStringLiteral(KARVEL_DATA_DIR);
 }
 

@@ -104,6 +104,15 @@ TEST(FormatValue, WritesExtremesInExponentForm) {
     EXPECT_EQ(FormatValue(2e-221, kPoint), "0." + std::string(220, '0') + "2");
     EXPECT_EQ(FormatValue(1e-222, kPoint), "1.0E-222");
     EXPECT_EQ(FormatValue(4.9406564584124654e-324, kPoint), "4.94E-324");
+    // No caller passes a negative value, but writing one must not overrun the fixed layout,
+    // which holds only the digits of values below 1e18.
+    EXPECT_EQ(FormatValue(-2.5e305, kPoint), "-2.5E+305");
+    EXPECT_EQ(FormatValue(-1e18, kPoint), "-1.0E+18");
+    // From 1.795E+308 up, two decimals would round past the largest double ("1.8E+308", which
+    // cannot be read), so the value is written in full.
+    EXPECT_EQ(FormatValue(1.79e308, kPoint), "1.79E+308");
+    EXPECT_EQ(FormatValue(1.7951e308, kPoint), "1.7951000000000001E+308");
+    EXPECT_EQ(FormatValue(1.7976931348623157e308, kComma), "1,7976931348623157E+308");
 }
 
 // The smallest step the text shows, from its last decimal and its exponent.

@@ -190,6 +190,12 @@ void MainFrameTest::helpIsLookedForBesideTheProgram() {
              QDir(program.path()).filePath(QStringLiteral("help.pdf")));
     QCOMPARE(FindHelpDocument(program.path(), QString()),
              QDir(program.path()).filePath(QStringLiteral("help.pdf")));
+    // A program in <prefix>/bin finds the data folder of its own prefix.
+    QTemporaryDir prefix;
+    QVERIFY(QDir(prefix.path()).mkpath(QStringLiteral("bin")));
+    QVERIFY(QDir(prefix.path()).mkpath(QStringLiteral("share/karvel")));
+    QCOMPARE(InstalledDataFolder(prefix.filePath(QStringLiteral("bin"))),
+             QDir(prefix.filePath(QStringLiteral("share/karvel"))).canonicalPath());
     // A folder named help.pdf is not the document.
     QTemporaryDir odd;
     QVERIFY(QDir(odd.path()).mkdir(QStringLiteral("help.pdf")));
@@ -199,7 +205,8 @@ void MainFrameTest::helpIsLookedForBesideTheProgram() {
 void MainFrameTest::helpButtonHandsTheDocumentToTheDesktop() {
     const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath("help.pdf");
     QFile::remove(beside);
-    const QString installed = FindHelpDocument(QString(), InstalledDataFolder());
+    const QString installed =
+        FindHelpDocument(QString(), InstalledDataFolder(QCoreApplication::applicationDirPath()));
     QTest::mouseClick(Find<QPushButton>("btnHelp"), Qt::LeftButton);
     if (installed.isEmpty()) {
         QVERIFY(recorder.opened.isEmpty()); // nothing anywhere: nothing happens

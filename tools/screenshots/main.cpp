@@ -84,5 +84,18 @@ int main(int argc, char* argv[]) {
         ok = Save(menu, folder, QStringLiteral("unit-menu.png")) && ok;
         menu->close();
     }
+
+    // The range menu of the supply as it opens on a right click on its track bar.
+    pages->setCurrentIndex(1);
+    auto* trackBar = main.findChild<QWidget*>(QStringLiteral("trUoFit"));
+    auto* ranges = main.findChild<QMenu*>(QStringLiteral("popMnuUo"));
+    QContextMenuEvent rangeContext(QContextMenuEvent::Mouse, trackBar->rect().center(),
+                                   trackBar->mapToGlobal(trackBar->rect().center()));
+    QApplication::sendEvent(trackBar, &rangeContext);
+    if (ranges->isVisible()) {
+        ok = Save(ranges, folder, QStringLiteral("range-menu.png")) && ok;
+        ranges->close();
+    }
+    pages->setCurrentIndex(0);
     return ok ? 0 : 1;
 }

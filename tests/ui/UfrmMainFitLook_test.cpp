@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: MIT
+// The look of the selection page: every number whole in its box, controls inside their groups
+// without overlap, the font styles, read-only boxes and the tab order.
+#include "fit_page_driver.h"
+
+#include <QApplication>
+#include <memory>
+
+using namespace karvel;
+using namespace karvel::test;
+
+class UfrmMainFitLookTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void numbersShowWhole_data();
+    void numbersShowWhole();
+    void controlsInsideTheirGroups_data();
+    void controlsInsideTheirGroups();
+    void fontsAndReadOnly();
+    void tabOrder();
+
+private:
+    std::unique_ptr<FitPage> FPage;
+};
+
+void UfrmMainFitLookTest::initTestCase() {
+    QApplication::setApplicationName(QStringLiteral("Karvel"));
+    qInfo("decimal separator: \"%s\"", qPrintable(DecimalSeparator()));
+}
+
+void UfrmMainFitLookTest::init() {
+    FPage = std::make_unique<FitPage>();
+    QVERIFY(FPage->Show());
+}
+
+void UfrmMainFitLookTest::cleanup() {
+    FPage.reset();
+}
+
+void UfrmMainFitLookTest::numbersShowWhole_data() {
+    QTest::addColumn<QList<int>>("selection");
+
+    // The widest numbers any selection gives: powers of nine characters, limits of eight.
+    QTest::newRow("414050.0 kW") << QList<int>{6, 23, 0, 0, 0, 0, 0};
+    QTest::newRow("220190.48 kW") << QList<int>{6, 20, 0, 0, 0, 1, 0};
+    QTest::newRow("U1max 1001.786 V") << QList<int>{6, 1, 0, 20, 0, 0, 0};
+    QTest::newRow("U2max 1001.786 V") << QList<int>{6, 1, 0, 0, 0, 20, 0};
+    QTest::newRow("Idmax 1071.429 A") << QList<int>{5, 6, 0, 0, 0, 1, 0};
+    QTest::newRow("100.749 at 0.5 %") << QList<int>{2, 1, 1, 1, 0, 0, 5};
+}
+
+void UfrmMainFitLookTest::numbersShowWhole() {
+    QFETCH(QList<int>, selection);
+
+    // The check itself: a number too wide for its box is caught.
+    auto* probe = FPage->Find<QLineEdit>("edTol");
+    const QString tolerance = probe->text();
+    probe->setText(QStringLiteral("414050.0"));
+    QVERIFY(!ShowsWhole(probe));
+    probe->setText(tolerance);
+
+    const QList<int>& s = selection;
+    FPage->Select({s[0], s[1], s[2], s[3], s[4], s[5], s[6]});
+    qInfo("%s", qPrintable(FPage->Numbers()));
+    for (const char* name : kNumberBoxes) {
+        auto* box = FPage->Find<QLineEdit>(name);
+        QVERIFY2(ShowsWhole(box), qPrintable(QLatin1String(name) + QLatin1Char(' ') + box->text()));
+    }
+    SavePicture(FPage->Calc().Window(), QStringLiteral("page"));
+}
+
+void UfrmMainFitLookTest::controlsInsideTheirGroups_data() {
+    QTest::addColumn<QList<int>>("selection");
+
+    QTest::newRow("start: the longest units") << QList<int>{0, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("kilovolts and megaohms") << QList<int>{6, 23, 7, 23, 7, 0, 5};
+    QTest::newRow("widest numbers") << QList<int>{6, 20, 0, 0, 0, 1, 0};
+}
+
+// Every control lies inside its group box, every caption is as wide as its text, unit captions
+// at their longest included, and no two controls of a group overlap.
+void UfrmMainFitLookTest::controlsInsideTheirGroups() {
+    QFETCH(QList<int>, selection);
+
+    const QList<int>& s = selection;
+    FPage->Select({s[0], s[1], s[2], s[3], s[4], s[5], s[6]});
+    const auto* page = FPage->Find<QWidget>("tsFit");
+    const QList<QGroupBox*> groups = page->findChildren<QGroupBox*>();
+    QCOMPARE(groups.size(), 5);
+    for (const QGroupBox* group : groups) {
+        if (group->parentWidget() == page) {
+            QVERIFY2(page->rect().contains(group->geometry()), qPrintable(group->objectName()));
+        }
+        // Clear of the frame line on three sides, and of the title on top.
+        const QRect inside = group->rect().adjusted(2, 0, -2, -2);
+        const QRect title = TitleRect(group);
+        QVERIFY(!title.isEmpty());
+        const QList<QWidget*> controls = group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (const QWidget* control : controls) {
+            const QString names = group->objectName() + QLatin1Char('/') + control->objectName();
+            QVERIFY2(inside.contains(control->geometry()), qPrintable(names));
+            QVERIFY2(!title.intersects(control->geometry()), qPrintable(names));
+            if (const auto* label = qobject_cast<const QLabel*>(control)) {
+                QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(names)); // whole
+            }
+            for (const QWidget* other : controls) {
+                QVERIFY2(control == other || !control->geometry().intersects(other->geometry()),
+                         qPrintable(names + QLatin1Char(' ') + other->objectName()));
+            }
+        }
+    }
+    const QRect left = FPage->Find<QWidget>("gbFitSrc")->geometry();
+    const QRect right = FPage->Find<QWidget>("gbFitNom")->geometry();
+    QVERIFY(!left.intersects(right));
+    QVERIFY(!FPage->Find<QWidget>("gbLim")->geometry().intersects(
+        FPage->Find<QWidget>("gbPwr")->geometry()));
+}
+
+// Labels and number boxes are bold, the group boxes plain; no number box takes typing.
+void UfrmMainFitLookTest::fontsAndReadOnly() {
+    const auto* page = FPage->Find<QWidget>("tsFit");
+    const QList<QLabel*> labels = page->findChildren<QLabel*>();
+    const QList<QLineEdit*> edits = page->findChildren<QLineEdit*>();
+    QCOMPARE(labels.size(), 27);
+    QCOMPARE(edits.size(), 16);
+    for (const QLabel* label : labels) {
+        QVERIFY2(label->font().bold(), qPrintable(label->objectName()));
+    }
+    for (QLineEdit* edit : edits) {
+        QVERIFY2(edit->font().bold(), qPrintable(edit->objectName()));
+        QVERIFY2(edit->isReadOnly(), qPrintable(edit->objectName()));
+        const QString before = edit->text();
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("7"));
+        QCOMPARE(edit->text(), before);
+    }
+    for (const QGroupBox* group : page->findChildren<QGroupBox*>()) {
+        QVERIFY2(!group->font().bold(), qPrintable(group->objectName()));
+    }
+    QCOMPARE(FPage->Find<QGroupBox>("gbFitSrc")->title(), QStringLiteral(" Исходные данные "));
+    QCOMPARE(FPage->Find<QGroupBox>("gbFitNom")->title(), QStringLiteral(" Номинал "));
+    QCOMPARE(FPage->Find<QGroupBox>("gbLim")->title(), QStringLiteral(" Предельные значения "));
+    QCOMPARE(FPage->Find<QGroupBox>("gbPwr")->title(), QStringLiteral(" Мощность "));
+    QCOMPARE(FPage->Find<QGroupBox>("gbTol")->title(), QStringLiteral(" Доп.% "));
+}
+
+// Tab goes through the page group by group, each track bar after its number box.
+void UfrmMainFitLookTest::tabOrder() {
+    const QStringList expected{"edUoFit",      "trUoFit",      "edR1Fit",      "trR1Fit",
+                               "edR2Fit",      "trR2Fit",      "edIFit",       "edU1Fit",
+                               "edU2Fit",      "edIMaxValue",  "edIMinValue",  "edU1MaxValue",
+                               "edU1MinValue", "edU2MinValue", "edU2MaxValue", "edTol",
+                               "trTol",        "edlPdValue",   "edlP1Value",   "edlP2Value"};
+    QWidget* first = FPage->Find<QWidget>("edUoFit");
+    first->setFocus();
+    QCOMPARE(QApplication::focusWidget(), first);
+    QStringList visited{first->objectName()};
+    for (int i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(visited, expected);
+}
+
+QTEST_MAIN(UfrmMainFitLookTest)
+#include "UfrmMainFitLook_test.moc"
