@@ -14,6 +14,10 @@ packages=(
     fonts-dejavu-core fontconfig
     # real-window checks and the start-up benchmark
     xvfb xauth
+    # the accessibility test: a private session bus with its accessibility bus and registry, an
+    # AT-SPI client in Debian's Python, the X libraries it types with, and ps to end what they
+    # start
+    dbus-daemon dbus-bin at-spi2-core python3-pyatspi libx11-6 libxtst6 procps
     # the fuzzers: clang with its libFuzzer and sanitizer runtimes, and llvm-symbolizer for the
     # file and line in their reports
     clang libclang-rt-14-dev llvm

@@ -2,11 +2,14 @@
 #include "ui/UfrmAbout.h"
 
 #include "ui/UfrmAboutLink.h"
+#include "ui/accessibility.h"
+#include "ui/accessible_texts.h"
 #include "util/qorUtils.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QUrl>
+#include <array>
 
 namespace karvel {
 namespace {
@@ -14,9 +17,18 @@ namespace {
 // Client area and the controls' places, in design pixels.
 constexpr int kClientWidth = 372;
 constexpr int kClientHeight = 206;
-constexpr QPoint kMailPos{232, 76};
-constexpr QPoint kInternetPos{232, 96};
+constexpr int kMailTop = 76;
+constexpr int kInternetTop = 96;
 constexpr QRect kOkRect{288, 172, 75, 25};
+
+// What a screen reader says about the window's controls; the links keep their addresses as
+// their names.
+constexpr auto kAboutTexts = std::to_array<AccessibleControl>({
+    {"btnOk", "ОК", "Закрывает окно; то же делают Enter и Escape", nullptr, nullptr},
+    {"lblMail", "", "Адрес электронной почты; Enter открывает письмо на этот адрес", nullptr,
+     nullptr},
+    {"lblInternet", "", "Адрес в интернете; Enter открывает его в браузере", nullptr, nullptr},
+});
 
 // Hovering a link underlines it; leaving it takes every style off again.
 void SetLinkStyle(QLabel* label, bool underlined) {
@@ -35,16 +47,21 @@ void SetTextColour(QWidget* w, const QColor& colour) {
 }
 
 // Labels size themselves to their captions in the face AdjustForm chose.
-void PlaceLabel(QLabel* label, QPoint designPos) {
-    label->move(ScaleValue(designPos.x()), ScaleValue(designPos.y()));
+void PlaceLabel(QLabel* label, int left, int designTop) {
+    label->move(left, ScaleValue(designTop));
     label->adjustSize();
 }
 
 } // namespace
 
 TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
+    InstallAccessibleFactory();
     CreateControls();
     FormCreate();
+    ApplyAccessibleTexts(this, kAboutTexts);
+    // Everything else the window shows is painted, out of a screen reader's sight: the window's
+    // description says it.
+    setAccessibleDescription(PaintedTexts().join(QStringLiteral(". ")));
 }
 
 // The window as designed, before FormCreate adapts it to the system.
@@ -85,8 +102,8 @@ void TfrmAbout::FormCreate() {
     setWindowTitle(QStringLiteral("О программе \"%1\"").arg(title));
     SetTextColour(lblMail, palette().color(QPalette::Link));
     SetTextColour(lblInternet, lblMail->palette().color(QPalette::WindowText));
-    PlaceLabel(lblMail, kMailPos);
-    PlaceLabel(lblInternet, kInternetPos);
+    PlaceLabel(lblMail, LinkLeft(), kMailTop);
+    PlaceLabel(lblInternet, LinkLeft(), kInternetTop);
 }
 
 // Centred on the screen rather than over the window that opened it.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 class QLabel;
 class QPainter;
@@ -31,6 +32,11 @@ private:
     void FormCreate();
     void FormPaint(QPainter& painter);
     void PaintTexts(QPainter& painter);
+    // Where the links start: at their design place, or further right where the painted
+    // captions beside them are wider in the window's face than the design allowed for.
+    int LinkLeft() const;
+    // The painted texts in reading order, the links' captions among them.
+    QStringList PaintedTexts() const;
 
     void lblMailClick();
     void lblInternetClick();

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "ui/UfrmAboutLink.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace karvel {
 
@@ -11,6 +15,43 @@ TAboutLink::TAboutLink(const QString& objectName, const QString& caption, QWidge
     // An address is never markup, whatever characters it holds.
     setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void TAboutLink::click() {
+    emit clicked();
+}
+
+void TAboutLink::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool clickKey = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    if (clickKey && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        if (!event->isAutoRepeat()) {
+            click();
+        }
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+// The focus is drawn over the label rather than by changing its font, which the pointer's
+// underline owns: the underline of the text and the style's focus line round it.
+void TAboutLink::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus()) {
+        return;
+    }
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const int baseline = (height() + metrics.ascent() - metrics.descent()) / 2;
+    painter.setPen(QPen(palette().color(foregroundRole()), metrics.lineWidth()));
+    painter.drawLine(0, baseline + metrics.underlinePos(), width() - 1,
+                     baseline + metrics.underlinePos());
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.backgroundColor = palette().color(backgroundRole());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
 
 void TAboutLink::enterEvent(QEnterEvent* event) {
@@ -42,7 +83,7 @@ void TAboutLink::mouseReleaseEvent(QMouseEvent* event) {
     FPressed = false;
     event->accept();
     if (rect().contains(event->position().toPoint())) {
-        emit clicked();
+        click();
     }
 }
 

@@ -30,6 +30,14 @@ constexpr int kCaptionLeft = 184;
 constexpr QPoint kMemoryPos{56, 132};
 // The copyright line ends this far short of the "Email:" caption at the latest.
 constexpr int kCopyrightGap = 4;
+// The links' design column, and the least gap between a caption and its link.
+constexpr int kLinkLeft = 232;
+constexpr int kLinkGap = 6;
+
+constexpr const char* kVersion = "Версия 1.0";
+constexpr const char* kRights = "Права защищены.";
+constexpr const char* kMailCaption = "Email:";
+constexpr const char* kInternetCaption = "Internet:";
 
 // A line one pixel wide with its end point left out, so that a line to the client width stops
 // at the window's last pixel. Under Qt's own scaling a design pixel spans several device
@@ -69,10 +77,13 @@ void TextOut(QPainter& painter, int x, int y, const QString& text) {
     painter.drawText(x, y + painter.fontMetrics().ascent(), text);
 }
 
+QString FullCopyrightLine() {
+    return QStringLiteral("© %1 %2").arg(CopyrightYear(), CopyrightHolder()).trimmed();
+}
+
 // A long copyright holder would run into the "Email:" caption: it is cut short with an ellipsis.
 QString CopyrightLine(const QFontMetrics& metrics) {
-    const QString line =
-        QStringLiteral("© %1 %2").arg(CopyrightYear(), CopyrightHolder()).trimmed();
+    const QString line = FullCopyrightLine();
     const int room = ScaleValue(kCaptionLeft) - ScaleValue(kTextLeft) - ScaleValue(kCopyrightGap);
     return metrics.elidedText(line, Qt::ElideRight, room);
 }
@@ -84,6 +95,14 @@ NumberSeparators SystemSeparators() {
 }
 
 } // namespace
+
+int TfrmAbout::LinkLeft() const {
+    const QFontMetrics metrics(font());
+    const int captions = std::max(metrics.horizontalAdvance(QString::fromUtf8(kMailCaption)),
+                                  metrics.horizontalAdvance(QString::fromUtf8(kInternetCaption)));
+    return std::max(ScaleValue(kLinkLeft),
+                    ScaleValue(kCaptionLeft) + captions + ScaleValue(kLinkGap));
+}
 
 void TfrmAbout::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
@@ -123,15 +142,25 @@ void TfrmAbout::PaintTexts(QPainter& painter) {
     painter.setFont(plainFont);
 
     TextOut(painter, ScaleValue(kVersionPos.x()), ScaleValue(kVersionPos.y()),
-            QStringLiteral("Версия 1.0"));
+            QString::fromUtf8(kVersion));
     const int mailTop = lblMail->y();
     const int internetTop = lblInternet->y();
     TextOut(painter, ScaleValue(kTextLeft), mailTop, CopyrightLine(painter.fontMetrics()));
-    TextOut(painter, ScaleValue(kCaptionLeft), mailTop, QStringLiteral("Email:"));
-    TextOut(painter, ScaleValue(kTextLeft), internetTop, QStringLiteral("Права защищены."));
-    TextOut(painter, ScaleValue(kCaptionLeft), internetTop, QStringLiteral("Internet:"));
+    TextOut(painter, ScaleValue(kCaptionLeft), mailTop, QString::fromUtf8(kMailCaption));
+    TextOut(painter, ScaleValue(kTextLeft), internetTop, QString::fromUtf8(kRights));
+    TextOut(painter, ScaleValue(kCaptionLeft), internetTop, QString::fromUtf8(kInternetCaption));
     TextOut(painter, ScaleValue(kMemoryPos.x()), ScaleValue(kMemoryPos.y()),
             MemoryLine(TotalPhysicalMemoryKiB(), SystemSeparators()));
+}
+
+QStringList TfrmAbout::PaintedTexts() const {
+    return {QApplication::applicationDisplayName(),
+            QString::fromUtf8(kVersion),
+            FullCopyrightLine(),
+            QString::fromUtf8(kMailCaption) + QLatin1Char(' ') + lblMail->text(),
+            QString::fromUtf8(kRights),
+            QString::fromUtf8(kInternetCaption) + QLatin1Char(' ') + lblInternet->text(),
+            MemoryLine(TotalPhysicalMemoryKiB(), SystemSeparators())};
 }
 
 } // namespace karvel

@@ -5,7 +5,9 @@
 #include "calc/units.h"
 #include "karvel_resources.h"
 #include "ui/UfrmAbout.h"
+#include "ui/UfrmMainAccessible.h"
 #include "ui/UfrmMainFitHint.h"
+#include "ui/accessibility.h"
 #include "ui/controls.h"
 #include "ui/form_builder.h"
 #include "ui/help_document.h"
@@ -37,10 +39,12 @@ QPushButton* CreateButton(QWidget* parent, const char* name, DesignRect r, const
 
 TfrmMain::TfrmMain(NumberSeparators separators, QWidget* parent)
     : QWidget(parent), FSeparators(std::move(separators)), FSolver(FSeparators) {
+    InstallAccessibleFactory();
     CreateFrame();
     CreateMenus();
     CreateCalcPage();
     CreateFitPage();
+    SetMainAccessibleTexts(this, tsCalc, tsFit);
     FormCreate();
 }
 

@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: MIT
 // The calculation page: its controls, the copying of its texts to and from the solver, and its
 // event handlers.
-#include "ui/UfrmMain.h"
-
 #include "karvel_resources.h"
+#include "ui/UfrmMain.h"
+#include "ui/UfrmMainAccessible.h"
 #include "ui/UfrmReport.h"
 #include "ui/controls.h"
 #include "ui/form_builder.h"
 #include "ui/group_box.h"
+#include "ui/keyboard_menu.h"
 #include "ui/popup_menu.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
-
 #include <array>
 
 namespace karvel {
@@ -31,17 +31,34 @@ const char* const kHint2 =
     "- Если клавиша Enter нажата в поле U2 - фиксируются значения Uo и R1, а пересчитываются Iд "
     "и R2.";
 
-bool IsRed(const QLineEdit* edit) { return edit->palette().color(QPalette::Text) == Qt::red; }
+bool IsRed(const QLineEdit* edit) {
+    return edit->palette().color(QPalette::Text) == Qt::red;
+}
 
 // The red text of a refused field, or the normal text colour of an edit box.
 void SetRed(QLineEdit* edit, bool red) {
     QPalette palette = edit->palette();
-    palette.setColor(QPalette::Text, red ? QColor(Qt::red) : QApplication::palette(edit).color(QPalette::Text));
+    palette.setColor(QPalette::Text,
+                     red ? QColor(Qt::red) : QApplication::palette(edit).color(QPalette::Text));
     edit->setPalette(palette);
 }
 
-std::string Utf8(const QString& text) { return text.toStdString(); }
-QString Text(const std::string& text) { return QString::fromStdString(text); }
+// The mouse opens a unit menu on its label; the keyboard, which cannot reach a label, opens it
+// from the field, under the label. A right click on the field keeps the field's own clipboard
+// menu.
+void AttachUnitMenu(QLabel* label, TPopupMenu* menu, QLineEdit* field) {
+    label->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(label, &QWidget::customContextMenuRequested, menu,
+                     [label, menu](QPoint at) { menu->PopupFor(label, label->mapToGlobal(at)); });
+    OpenMenuFromKeyboard(field, [label, menu] { menu->PopupFromKeyboard(label, label); });
+}
+
+std::string Utf8(const QString& text) {
+    return text.toStdString();
+}
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 } // namespace
 
@@ -53,10 +70,10 @@ void TfrmMain::CreateCalcPage() {
     img1 = CreateControl<QLabel>(tsCalc, "img1", {8, 152, 32, 32});
     img1->setPixmap(SvgPixmap(QString::fromLatin1(kWarningPicture),
                               QSize(ScaleValue(32), ScaleValue(32)), tsCalc));
-    lblHint1 = CreateLabel(tsCalc, "lblHint1", {48, 148, 385, 41}, QString::fromUtf8(kHint1),
-                           false, false);
-    lblHint2 = CreateLabel(tsCalc, "lblHint2", {8, 188, 425, 85}, QString::fromUtf8(kHint2),
-                           false, false);
+    lblHint1 = CreateLabel(tsCalc, "lblHint1", {48, 148, 385, 41}, QString::fromUtf8(kHint1), false,
+                           false);
+    lblHint2 =
+        CreateLabel(tsCalc, "lblHint2", {8, 188, 425, 85}, QString::fromUtf8(kHint2), false, false);
     for (QLabel* hint : {lblHint1, lblHint2}) {
         hint->setProperty("FitText", true);
         hint->setWordWrap(true);
@@ -94,15 +111,9 @@ void TfrmMain::CreateCalcSources(QGroupBox* g) {
     for (QLineEdit* edit : {edUo, edR1, edR2}) {
         connect(edit, &QLineEdit::returnPressed, this, [this, edit] { SrcKeyPress(edit); });
     }
-    const auto unitMenu = [this](QLabel* label, TPopupMenu* menu) {
-        label->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(label, &QWidget::customContextMenuRequested, this, [label, menu](QPoint at) {
-            menu->PopupFor(label, label->mapToGlobal(at));
-        });
-    };
-    unitMenu(lblUou, popMnuUUnits);
-    unitMenu(lblR1u, popMnuRUnits);
-    unitMenu(lblR2u, popMnuRUnits);
+    AttachUnitMenu(lblUou, popMnuUUnits, edUo);
+    AttachUnitMenu(lblR1u, popMnuRUnits, edR1);
+    AttachUnitMenu(lblR2u, popMnuRUnits, edR2);
     SetTabOrder({edUo, edR1, edR2, edUoTol, updUoTol, updR1Tol, edR1Tol, updR2Tol, edR2Tol});
 }
 
@@ -132,13 +143,15 @@ void TfrmMain::CreateCalcResults(QGroupBox* g) {
     for (TStaticText* limit : {stIdUp, stIdDn, stU1Up, stU1Dn, stU2Up, stU2Dn}) {
         connect(limit, &TStaticText::clicked, this, [this, limit] { stTolClick(limit); });
     }
-    SetTabOrder({edR2Tol, edId, edU1, edU2});
+    // The limit texts come last, in the order they are read: by row, upper before lower.
+    SetTabOrder({edR2Tol, edId, edU1, edU2, stIdUp, stIdDn, stU1Up, stU1Dn, stU2Up, stU2Dn});
 }
 
 CalcPage TfrmMain::ReadPage() const {
     CalcPage page;
     const std::array<QLineEdit*, kQuantityCount> edits{edUo, edR1, edR2, edId, edU1, edU2};
-    const std::array<QLabel*, kQuantityCount> units{lblUou, lblR1u, lblR2u, lblIdcu, lblU1cu, lblU2cu};
+    const std::array<QLabel*, kQuantityCount> units{lblUou,  lblR1u,  lblR2u,
+                                                    lblIdcu, lblU1cu, lblU2cu};
     for (int i = 0; i < kQuantityCount; ++i) {
         page.*kValueEdits[i] = {Utf8(edits[i]->text()), IsRed(edits[i])};
         page.*kUnitLabels[i] = {Utf8(units[i]->text()), Tag(units[i])};
@@ -160,7 +173,8 @@ CalcPage TfrmMain::ReadPage() const {
 // different text fires EditChange, which restores the colour; the same text changes nothing.
 void TfrmMain::WritePage(const CalcPage& page) {
     const std::array<QLineEdit*, kQuantityCount> edits{edUo, edR1, edR2, edId, edU1, edU2};
-    const std::array<QLabel*, kQuantityCount> units{lblUou, lblR1u, lblR2u, lblIdcu, lblU1cu, lblU2cu};
+    const std::array<QLabel*, kQuantityCount> units{lblUou,  lblR1u,  lblR2u,
+                                                    lblIdcu, lblU1cu, lblU2cu};
     for (int i = 0; i < kQuantityCount; ++i) {
         const EditBox& box = page.*kValueEdits[i];
         const QString text = Text(box.text);
@@ -179,11 +193,13 @@ void TfrmMain::WritePage(const CalcPage& page) {
     for (int i = 0; i < 3; ++i) {
         tolTexts[i]->setText(Text(page.*kTolTexts[i]));
         upDowns[i]->restoreValue(page.*kTolPositions[i]);
+        upDowns[i]->setValueText(tolTexts[i]->text());
     }
     const std::array<TStaticText*, 6> limits{stIdUp, stIdDn, stU1Up, stU1Dn, stU2Up, stU2Dn};
     for (std::size_t i = 0; i < limits.size(); ++i) {
         limits[i]->setText(Text(page.*kLimitTexts[i]));
     }
+    DescribeCalcUnits(tsCalc);
 }
 
 void TfrmMain::EditChange(QObject* sender) {

@@ -6,10 +6,12 @@
 #include "calc/e24_fit.h"
 #include "calc/units.h"
 #include "ui/UfrmMain.h"
+#include "ui/UfrmMainAccessible.h"
 #include "ui/UfrmMainFitHint.h"
 #include "ui/controls.h"
 #include "ui/form_builder.h"
 #include "ui/group_box.h"
+#include "ui/keyboard_menu.h"
 #include "ui/popup_menu.h"
 #include "ui/track_bar.h"
 
@@ -76,12 +78,15 @@ QLabel* CreateUnits(QWidget* parent, const char* name, int left, int top, const 
     return CreateLabel(parent, name, {left, top, 0, 13}, QString::fromUtf8(text), true);
 }
 
-// A right click on a track bar opens its range menu there.
+// A right click on a track bar opens its range menu there; from the keyboard it opens under
+// the track bar.
 void AttachRangeMenu(QSlider* trackBar, TPopupMenu* menu) {
     trackBar->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(
         trackBar, &QWidget::customContextMenuRequested, menu,
         [trackBar, menu](QPoint at) { menu->PopupFor(trackBar, trackBar->mapToGlobal(at)); });
+    OpenMenuFromKeyboard(trackBar,
+                         [trackBar, menu] { menu->PopupFromKeyboard(trackBar, trackBar); });
 }
 
 } // namespace
@@ -164,8 +169,7 @@ void TfrmMain::CreateFitLimits(QGroupBox* g) {
     edU2MaxValue = CreateNumber(g, "edU2MaxValue", {108, 98, kLimitNumber, 21});
     lblU2FitLimUnits = CreateUnits(g, "lblU2FitLimUnits", 176, 102, "мВ");
 
-    gbTol =
-        CreateControl<TGroupBox>(g, "gbTol", {kTolLeft, 8, 57, 113}, QStringLiteral(" Доп.% "));
+    gbTol = CreateControl<TGroupBox>(g, "gbTol", {kTolLeft, 8, 57, 113}, QStringLiteral(" Доп.% "));
     // Nothing reads the tolerance box; the track bar below it is the only way to change it.
     edTol = CreateNumber(gbTol, "edTol", {8, 20, 41, 21});
     trTol = CreateControl<TTrackBar>(gbTol, "trTol", {8, 48, 41, 58}, Qt::Vertical, kTolCount - 1,
@@ -252,6 +256,7 @@ void TfrmMain::CalcFit() {
     for (const auto& [field, label] : kUnits) {
         WriteUnits(this->*label, Text(texts.*field));
     }
+    DescribeFitUnits(tsFit);
 }
 
 void TfrmMain::SelectRange(QAction* item, QSlider* trackBar) {

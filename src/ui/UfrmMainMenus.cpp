@@ -2,13 +2,12 @@
 // The unit menus of the calculation page: a chosen unit relabels its field, and the next
 // calculation that reads the field reads its number in that unit.
 #include "ui/UfrmMain.h"
-
+#include "ui/UfrmMainAccessible.h"
 #include "ui/controls.h"
 #include "ui/popup_menu.h"
 
 #include <QAction>
 #include <QLabel>
-
 #include <array>
 
 namespace karvel {
@@ -24,6 +23,7 @@ void TfrmMain::mnuUnitClick(QObject* sender) {
         label->setText(item->text());
         SetTag(label, Tag(item));
     }
+    DescribeCalcUnits(tsCalc);
 }
 
 // The unit menus have no separators, so a label's unit index is also its item's position; a

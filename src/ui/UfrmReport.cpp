@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "ui/UfrmReport.h"
 
+#include "ui/accessible_texts.h"
 #include "ui/form_builder.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <array>
 
 namespace karvel {
 namespace {
@@ -15,6 +17,13 @@ constexpr int kClientHeight = 321;
 constexpr int kControlHeight = 31;
 constexpr int kBorder = 4;
 constexpr DesignRect kClose{372, 0, 75, 25};
+
+// What a screen reader says about the window's two controls.
+constexpr auto kReportTexts = std::to_array<AccessibleControl>({
+    {"memReport", "Текст отчета", "Текст можно править; при закрытии окна правка не сохраняется",
+     nullptr, nullptr},
+    {"btnClose", "Закрыть", "Закрывает отчет; то же делает Escape", nullptr, nullptr},
+});
 
 } // namespace
 
@@ -45,12 +54,17 @@ TfrmReport::TfrmReport(QWidget* mainWindow)
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
     resize(ScaleValue(kClientWidth), ScaleValue(kClientHeight));
     btnClose->setFocus();
+    ApplyAccessibleTexts(this, kReportTexts);
     FormCreate();
 }
 
-void TfrmReport::FormCreate() { setWindowTitle(QApplication::applicationDisplayName()); }
+void TfrmReport::FormCreate() {
+    setWindowTitle(QApplication::applicationDisplayName());
+}
 
-void TfrmReport::SetText(const QString& text) { memReport->setPlainText(text); }
+void TfrmReport::SetText(const QString& text) {
+    memReport->setPlainText(text);
+}
 
 // The panels follow the window: the text box fills what the button strip leaves, and the
 // button keeps its distance to the right edge.

@@ -18,7 +18,17 @@ void TPopupMenu::PopupFor(QWidget* control, const QPoint& globalPos) {
     popup(globalPos);
 }
 
-QList<QAction*> TPopupMenu::ChoiceItems() const { return group_->actions(); }
+void TPopupMenu::PopupFromKeyboard(QWidget* control, const QWidget* anchor) {
+    PopupFor(control, anchor->mapToGlobal(QPoint(0, anchor->height())));
+    // The popup handlers have run by now and set the check for this control.
+    if (QAction* checked = group_->checkedAction()) {
+        setActiveAction(checked);
+    }
+}
+
+QList<QAction*> TPopupMenu::ChoiceItems() const {
+    return group_->actions();
+}
 
 namespace {
 
@@ -39,7 +49,8 @@ void FillPopupMenu(TPopupMenu* menu, std::span<const std::string_view> captions,
         SetTag(item, static_cast<int>(i));
         menu->Group()->addAction(item);
         menu->addAction(item);
-        QObject::connect(item, &QAction::triggered, menu, [item, clickHandler] { clickHandler(item); });
+        QObject::connect(item, &QAction::triggered, menu,
+                         [item, clickHandler] { clickHandler(item); });
     }
     for (const int position : separators) {
         const QList<QAction*> items = menu->actions();

@@ -3,7 +3,6 @@
 
 #include <QMenu>
 #include <QPointer>
-
 #include <functional>
 #include <initializer_list>
 #include <span>
@@ -27,6 +26,10 @@ public:
     // Opens the menu for a control at a global position: the control becomes the menu's popup
     // component before anything else runs (aboutToShow handlers included).
     void PopupFor(QWidget* control, const QPoint& globalPos);
+    // Opens the menu for a control from the keyboard: under `anchor`, with its checked item
+    // current, so that the arrow keys start from the present choice and a screen reader names
+    // it first.
+    void PopupFromKeyboard(QWidget* control, const QWidget* anchor);
 
     QActionGroup* Group() const { return group_; }
     // The choice items, in menu order, without the separators.

@@ -196,8 +196,20 @@ void UfrmAboutTest::designLayout() {
     auto* lblInternet = Child<QLabel>(*FForm, "lblInternet");
     QCOMPARE(lblMail->text(), MakerEmail());
     QCOMPARE(lblInternet->text(), MakerUrl());
-    QCOMPARE(lblMail->pos(), layout.mail);
-    QCOMPARE(lblInternet->pos(), layout.internet);
+    // The links keep their design rows; they start at their design column, or further right
+    // when the painted captions beside them ("Email:", "Internet:", from x 184) are wider in
+    // the window's face than the design allowed for, with a gap between caption and link.
+    const QFontMetrics metrics(FForm->font());
+    const int captionsEnd = ScaleValue(184) + std::max(metrics.horizontalAdvance("Email:"),
+                                                       metrics.horizontalAdvance("Internet:"));
+    for (const auto& [label, design] :
+         {std::pair{lblMail, layout.mail}, std::pair{lblInternet, layout.internet}}) {
+        QCOMPARE(label->y(), design.y());
+        QVERIFY(label->x() >= design.x());
+        QVERIFY(label->x() == design.x() || label->x() == captionsEnd + ScaleValue(6));
+        QVERIFY(label->x() - captionsEnd >= ScaleValue(4));
+        QVERIFY(label->geometry().right() < FForm->width());
+    }
     QCOMPARE(lblMail->size(), lblMail->sizeHint());
     QCOMPARE(lblInternet->size(), lblInternet->sizeHint());
 }

@@ -207,14 +207,16 @@ void UfrmMainCalcTest::startPageAndFocus() {
     QCOMPARE(QApplication::focusWidget(), FPage->Find<QWidget>("edUo"));
 }
 
-// Tab walks the page in its tab order; the limit texts take no focus, and after edU2 the focus
-// leaves the page.
+// Tab walks the page in its tab order; the limit texts come after the result fields, row by
+// row, and after the last of them the focus leaves the page.
 void UfrmMainCalcTest::tabOrder() {
     const QStringList expected{
         QStringLiteral("edUo"),    QStringLiteral("edR1"),     QStringLiteral("edR2"),
         QStringLiteral("edUoTol"), QStringLiteral("updUoTol"), QStringLiteral("updR1Tol"),
         QStringLiteral("edR1Tol"), QStringLiteral("updR2Tol"), QStringLiteral("edR2Tol"),
-        QStringLiteral("edId"),    QStringLiteral("edU1"),     QStringLiteral("edU2")};
+        QStringLiteral("edId"),    QStringLiteral("edU1"),     QStringLiteral("edU2"),
+        QStringLiteral("stIdUp"),  QStringLiteral("stIdDn"),   QStringLiteral("stU1Up"),
+        QStringLiteral("stU1Dn"),  QStringLiteral("stU2Up"),   QStringLiteral("stU2Dn")};
     QStringList visited;
     const QWidget* tsCalc = FPage->Find<QWidget>("tsCalc");
     for (int i = 0; i <= expected.size(); ++i) {
