@@ -22,7 +22,7 @@ packages=(
     # file and line in their reports
     clang libclang-rt-14-dev llvm
     # desktop install and Debian package checks
-    desktop-file-utils appstream dpkg-dev x11-utils groff-base
+    desktop-file-utils appstream dpkg-dev file x11-utils groff-base
 )
 
 missing=()

@@ -77,22 +77,3 @@ BENCHMARK(BM_TrackBarMove)
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-// Qt needs its application object before any window; the benchmark library gets the command
-// line, and Qt only the program name.
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    int qtArgc = 1;
-    std::array<char*, 2> qtArgv{argv[0], nullptr};
-    QApplication application(qtArgc, qtArgv.data());
-    QApplication::setApplicationName(QStringLiteral("Karvel"));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

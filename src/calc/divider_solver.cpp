@@ -99,43 +99,38 @@ void DividerSolver::edIdKeyPress(CalcPage& page) {
 }
 
 void DividerSolver::edU1KeyPress(CalcPage& page) {
-    EntryValues v{};
-    EditBox& enter = page.edU1;
-    if (!ReadEntry(page, {Quantity::Uo, Quantity::U1, Quantity::R1, Quantity::R2}, enter, v)) {
-        return;
-    }
-    const auto [uo, r1, r2, id, u1, u2] = v;
-    if (!(u1 < uo)) {
-        enter.red = true;
-        return;
-    }
-    const double rest = Narrow(Wide(uo) - u1); // U2, positive by the condition
-    const double newR1 = Narrow(Wide(u1) * r2 / rest);
-    if (!Positive(newR1)) {
-        enter.red = true;
-        return;
-    }
-    Commit(page, uo, newR1, r2, enter);
+    PartialVoltageEntry(page, Quantity::U1);
 }
 
 void DividerSolver::edU2KeyPress(CalcPage& page) {
+    PartialVoltageEntry(page, Quantity::U2);
+}
+
+// Enter in edU1 or edU2: the entered partial voltage must lie below Uo; the resistor across it
+// becomes R1 = U1 * R2 / U2 (or R2 = U2 * R1 / U1), where the other partial voltage is
+// Uo - U1 (or Uo - U2), and the other resistor stays.
+void DividerSolver::PartialVoltageEntry(CalcPage& page, Quantity entered) {
+    const bool upper = entered == Quantity::U1;
     EntryValues v{};
-    EditBox& enter = page.edU2;
-    if (!ReadEntry(page, {Quantity::Uo, Quantity::U2, Quantity::R1, Quantity::R2}, enter, v)) {
+    EditBox& enter = Edit(page, entered);
+    if (!ReadEntry(page, {Quantity::Uo, entered, Quantity::R1, Quantity::R2}, enter, v)) {
         return;
     }
-    const auto [uo, r1, r2, id, u1, u2] = v;
-    if (!(u2 < uo)) {
+    const double uo = v[static_cast<int>(Quantity::Uo)];
+    const double r1 = v[static_cast<int>(Quantity::R1)];
+    const double r2 = v[static_cast<int>(Quantity::R2)];
+    const double voltage = v[static_cast<int>(entered)];
+    if (!(voltage < uo)) {
         enter.red = true;
         return;
     }
-    const double rest = Narrow(Wide(uo) - u2); // U1, positive by the condition
-    const double newR2 = Narrow(Wide(u2) * r1 / rest);
-    if (!Positive(newR2)) {
+    const double rest = Narrow(Wide(uo) - voltage); // the other partial voltage, positive here
+    const double resistor = Narrow(Wide(voltage) * (upper ? r2 : r1) / rest);
+    if (!Positive(resistor)) {
         enter.red = true;
         return;
     }
-    Commit(page, uo, r1, newR2, enter);
+    Commit(page, uo, upper ? resistor : r1, upper ? r2 : resistor, enter);
 }
 
 bool DividerSolver::Commit(CalcPage& page, double Uo, double R1, double R2, EditBox& refused) {

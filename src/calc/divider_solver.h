@@ -53,6 +53,7 @@ private:
     using EntryValues = std::array<double, kQuantityCount>;
     bool ReadEntry(CalcPage& page, std::initializer_list<Quantity> fields, EditBox& enter,
                    EntryValues& v) const;
+    void PartialVoltageEntry(CalcPage& page, Quantity entered);
     // Shows a solution on the page, or marks `refused` red when it cannot be shown.
     bool Commit(CalcPage& page, double Uo, double R1, double R2, EditBox& refused);
     void CalcDivider(CalcPage& page, const DividerSolution& s);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/UfrmAboutLink.h"
 
+#include "ui/controls.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,16 +25,9 @@ void TAboutLink::click() {
 }
 
 void TAboutLink::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
-    const bool clickKey = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
-    if (clickKey && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        event->accept();
-        if (!event->isAutoRepeat()) {
-            click();
-        }
-        return;
+    if (!ClickOnKey(event, [this] { click(); })) {
+        QLabel::keyPressEvent(event);
     }
-    QLabel::keyPressEvent(event);
 }
 
 // The focus is drawn over the label rather than by changing its font, which the pointer's

@@ -48,6 +48,19 @@ void SetTag(QObject* object, int tag) {
     object->setProperty("Tag", tag);
 }
 
+bool ClickOnKey(QKeyEvent* event, const std::function<void()>& click) {
+    const int key = event->key();
+    const bool clickKey = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    if (!clickKey || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        return false;
+    }
+    event->accept();
+    if (!event->isAutoRepeat()) {
+        click();
+    }
+    return true;
+}
+
 TUpDown::TUpDown(int minimum, int maximum, int position, QWidget* parent)
     : QWidget(parent), up_(new TUpDownArrow(true, this)), down_(new TUpDownArrow(false, this)),
       minimum_(minimum), maximum_(maximum), position_(position) {
@@ -137,18 +150,10 @@ void TStaticText::click() {
     emit clicked();
 }
 
-// A held key does not click again and again: each click opens a modal window.
 void TStaticText::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
-    const bool clickKey = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
-    if (clickKey && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        event->accept();
-        if (!event->isAutoRepeat()) {
-            click();
-        }
-        return;
+    if (!ClickOnKey(event, [this] { click(); })) {
+        QLabel::keyPressEvent(event);
     }
-    QLabel::keyPressEvent(event);
 }
 
 void TStaticText::mouseReleaseEvent(QMouseEvent* event) {

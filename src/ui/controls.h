@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
+class QKeyEvent;
 class QSvgRenderer;
 class QToolButton;
 
@@ -14,6 +16,11 @@ namespace karvel {
 // up-down's identity, an item's table index) live in the dynamic property "Tag".
 int Tag(const QObject* object);
 void SetTag(QObject* object, int tag);
+
+// The keys that click a pressable label (a limit text, a link): Return, Enter or Space without
+// modifiers. Runs `click` for such a key, except for the repeats of a held key (each click may
+// open a modal window), and reports whether the key was one of them.
+bool ClickOnKey(QKeyEvent* event, const std::function<void()>& click);
 
 // An up-down: two arrow buttons stepping a position between a minimum and a maximum, with no
 // wrap-around. Up raises the position. A change is reported only when the position really

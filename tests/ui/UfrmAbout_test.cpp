@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/UfrmAbout.h"
 #include "ui/UfrmAboutMemory.h"
+#include "url_recorder.h"
 #include "util/qorUtils.h"
 
 #include <QApplication>
@@ -107,16 +108,7 @@ QString RowError(const char* what, int y, int x, QRgb seen, QRgb wanted) {
 
 } // namespace
 
-// Collects what the window hands to the desktop instead of starting a browser or mail program.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void record(const QUrl& url) { urls.append(url); }
-};
+using karvel::test::UrlRecorder;
 
 class UfrmAboutTest : public QObject {
     Q_OBJECT

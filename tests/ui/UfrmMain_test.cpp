@@ -3,6 +3,7 @@
 // the start page and focus, and the help and About buttons.
 #include "ui/UfrmMain.h"
 #include "ui/help_document.h"
+#include "url_recorder.h"
 #include "util/qorUtils.h"
 
 #include <QApplication>
@@ -21,17 +22,6 @@
 #include <memory>
 
 using namespace karvel;
-
-// Catches what the window hands to the desktop, instead of a real viewer.
-class DesktopRecorder : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
 
 class MainFrameTest : public QObject {
     Q_OBJECT
@@ -60,12 +50,12 @@ private:
         return w;
     }
     std::unique_ptr<TfrmMain> window;
-    DesktopRecorder recorder;
+    test::UrlRecorder recorder;
 };
 
 void MainFrameTest::initTestCase() {
     QApplication::setApplicationName(QStringLiteral("Karvel"));
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "record");
 }
 
 void MainFrameTest::cleanupTestCase() {
@@ -74,7 +64,7 @@ void MainFrameTest::cleanupTestCase() {
 
 void MainFrameTest::init() {
     window = std::make_unique<TfrmMain>(NumberSeparators{".", " "});
-    recorder.opened.clear();
+    recorder.urls.clear();
 }
 
 void MainFrameTest::cleanup() {
@@ -209,10 +199,10 @@ void MainFrameTest::helpButtonHandsTheDocumentToTheDesktop() {
         FindHelpDocument(QString(), InstalledDataFolder(QCoreApplication::applicationDirPath()));
     QTest::mouseClick(Find<QPushButton>("btnHelp"), Qt::LeftButton);
     if (installed.isEmpty()) {
-        QVERIFY(recorder.opened.isEmpty()); // nothing anywhere: nothing happens
+        QVERIFY(recorder.urls.isEmpty()); // nothing anywhere: nothing happens
     } else {
-        QCOMPARE(recorder.opened, QList<QUrl>{QUrl::fromLocalFile(installed)});
-        recorder.opened.clear();
+        QCOMPARE(recorder.urls, QList<QUrl>{QUrl::fromLocalFile(installed)});
+        recorder.urls.clear();
     }
 
     QFile file(beside);
@@ -220,7 +210,7 @@ void MainFrameTest::helpButtonHandsTheDocumentToTheDesktop() {
     file.close();
     QTest::mouseClick(Find<QPushButton>("btnHelp"), Qt::LeftButton);
     QFile::remove(beside);
-    QCOMPARE(recorder.opened, QList<QUrl>{QUrl::fromLocalFile(beside)});
+    QCOMPARE(recorder.urls, QList<QUrl>{QUrl::fromLocalFile(beside)});
     QVERIFY(window->isEnabled());
 }
 

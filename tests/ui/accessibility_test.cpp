@@ -10,6 +10,7 @@
 #include "report_catcher.h"
 #include "ui/UfrmAbout.h"
 #include "ui/controls.h"
+#include "url_recorder.h"
 #include "util/qorUtils.h"
 
 #include <QAbstractButton>
@@ -156,16 +157,6 @@ QStringList UnnamedControls(QWidget* window) {
     } while (false)
 
 } // namespace
-
-class UrlRecorder : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void record(const QUrl& url) { urls.append(url); }
-};
 
 class AccessibilityTest : public QObject {
     Q_OBJECT

@@ -9,6 +9,7 @@
 #include "report_catcher.h"
 #include "ui/UfrmAbout.h"
 #include "ui/UfrmAboutLink.h"
+#include "url_recorder.h"
 #include "util/qorUtils.h"
 
 #include <QContextMenuEvent>
@@ -42,17 +43,6 @@ QString StartCurrentLine() {
 }
 
 } // namespace
-
-// Collects what the About window hands to the desktop instead of starting a mail program.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void record(const QUrl& url) { urls.append(url); }
-};
 
 class KeyboardTest : public QObject {
     Q_OBJECT

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "url_recorder.h"
 #include "util/qorUtils.h"
 
 #include <QApplication>
@@ -57,16 +58,7 @@ QString DialogFace() {
 
 } // namespace
 
-// Collects what the program hands to the desktop instead of starting a viewer or mail program.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void record(const QUrl& url) { urls.append(url); }
-};
+using karvel::test::UrlRecorder;
 
 class QorUtilsTest : public QObject {
     Q_OBJECT
