@@ -2,12 +2,14 @@
 # SPDX-License-Identifier: MIT
 """Start-up benchmark of Karvel's main window against an empty Qt window.
 
-Runs the start-up probe (bench/startup/probe.cpp) under Xvfb, interleaving the Karvel window
-and an empty QWidget window of the same size started the same way, and prints for each the
-median time from launching the process to the window being mapped and to its first full
-paint, the median peak resident memory, and the medians of the per-pair ratios.
+Runs the start-up probes (bench/startup/) under Xvfb, interleaving Karvel's main window and an
+empty QWidget window of the same size started the same way from a program that links nothing
+but Qt Widgets, and prints for each the median time from launching the process to the window
+being mapped and to its first full paint, the median peak resident memory, and the medians of
+the per-pair ratios. With --libraries it also lists the shared objects each process has mapped
+when its window is painted, and those only Karvel maps.
 
-    bench/startup.py [--runs 15] [--probe build/dev/bench/startup/karvel_startup_probe]
+    bench/startup.py [--runs 15] [--build build/dev] [--libraries]
 
 Needs xvfb (scripts/deps.sh installs it). Uses an existing DISPLAY when --display is given.
 """
@@ -20,16 +22,18 @@ import sys
 import time
 
 
-def run_probe(probe, kind, env):
+def run_probe(probe, kind, env, extra=()):
     launch = time.monotonic_ns()
-    process = subprocess.Popen([probe, kind, str(launch)], stdout=subprocess.PIPE,
+    process = subprocess.Popen([probe, str(launch), *extra], stdout=subprocess.PIPE,
                                stderr=subprocess.DEVNULL, env=env)
     _, status, usage = os.wait4(process.pid, 0)
     output = process.stdout.read().decode()
     if status != 0:
         sys.exit(f"{kind} probe failed with status {status}")
-    values = dict(line.split() for line in output.splitlines() if line.count(" ") == 1)
-    return float(values["mapped_ms"]), float(values["painted_ms"]), usage.ru_maxrss
+    values = dict(line.split(" ", 1) for line in output.splitlines() if " " in line)
+    libraries = [line.split(" ", 1)[1] for line in output.splitlines()
+                 if line.startswith("library ")]
+    return float(values["mapped_ms"]), float(values["painted_ms"]), usage.ru_maxrss, libraries
 
 
 def start_xvfb():
@@ -47,11 +51,16 @@ def start_xvfb():
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--runs", type=int, default=15)
-    parser.add_argument("--probe", default="build/dev/bench/startup/karvel_startup_probe")
+    parser.add_argument("--build", default="build/dev", help="the build folder of the probes")
     parser.add_argument("--display", help="use this X display instead of starting Xvfb")
+    parser.add_argument("--libraries", action="store_true",
+                        help="list the shared objects each window's process maps")
     args = parser.parse_args()
-    if not os.access(args.probe, os.X_OK):
-        sys.exit(f"no probe at {args.probe}: build the dev preset first")
+    probes = {kind: os.path.join(args.build, "bench", "startup", f"{kind}_startup_probe")
+              for kind in ("karvel", "empty")}
+    for probe in probes.values():
+        if not os.access(probe, os.X_OK):
+            sys.exit(f"no probe at {probe}: build the dev preset first")
 
     server = None
     display = args.display
@@ -61,13 +70,14 @@ def main():
         server, display = start_xvfb()
     env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
     try:
-        for kind in ("empty", "karvel"):  # warm the file cache once, unmeasured
-            run_probe(args.probe, kind, env)
+        mapped = {}
+        for kind in ("empty", "karvel"):  # warms the file cache, unmeasured
+            mapped[kind] = run_probe(probes[kind], kind, env, ("--libraries",))[3]
         results = {"karvel": [], "empty": []}
         for run in range(args.runs):
             order = ("karvel", "empty") if run % 2 == 0 else ("empty", "karvel")
             for kind in order:
-                results[kind].append(run_probe(args.probe, kind, env))
+                results[kind].append(run_probe(probes[kind], kind, env))
     finally:
         if server is not None:
             server.terminate()
@@ -82,6 +92,12 @@ def main():
         ratios = [k / e for k, e in zip(karvel, empty)]
         print(f"{name:18}{statistics.median(karvel):12.2f}{statistics.median(empty):12.2f}"
               f"{statistics.median(ratios):10.3f}")
+    print(f"shared objects mapped: Karvel {len(mapped['karvel'])}, empty {len(mapped['empty'])}")
+    for library in sorted(set(mapped["karvel"]) - set(mapped["empty"])):
+        print(f"  only Karvel: {library}")
+    if args.libraries:
+        for library in sorted(mapped["karvel"]):
+            print(f"  Karvel: {library}")
 
 
 if __name__ == "__main__":

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QIcon>
+#include <QPixmap>
+#include <QSize>
 
 // The pictures compiled into the program, by their resource paths. Each is an SVG master that
 // draws at the size named here and scales cleanly to twice that.
@@ -17,6 +19,10 @@ inline constexpr char kWarningPicture[] = ":/karvel/warning.svg";
 // The application icon, designed for 32 x 32, and its redrawing for 16 x 16.
 inline constexpr char kAppIconPicture[] = ":/karvel/karvel.svg";
 inline constexpr char kAppIcon16Picture[] = ":/karvel/karvel-16.svg";
+
+// A picture at a size in device pixels: the copy rendered during the build when there is one of
+// exactly that size, otherwise drawn from its SVG master. Needs a running QGuiApplication.
+QPixmap Picture(const QString& resource, QSize pixels);
 
 // The application icon at the sizes that title bars, task bars and the About window ask for:
 // 16 x 16 from its own drawing, the larger sizes from the 32 x 32 design. Needs a running

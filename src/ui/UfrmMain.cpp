@@ -119,11 +119,13 @@ void TfrmMain::FormCreate() {
 }
 
 // Every control takes the window's face; its size and style stay as designed. The popup
-// menus are not controls and keep the desktop's menu font.
+// menus are not controls and keep the desktop's menu font. A control that already shows the
+// face, as every one that inherits the window's font does, is left alone: setting a font
+// costs a round of font and layout events per control, a good part of start-up.
 void TfrmMain::SetControlsFont() {
     const QString face = font().family();
     for (QWidget* control : findChildren<QWidget*>()) {
-        if (qobject_cast<QMenu*>(control) != nullptr) {
+        if (qobject_cast<QMenu*>(control) != nullptr || control->font().family() == face) {
             continue;
         }
         QFont f = control->font();

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "ui/controls.h"
 
+#include "karvel_resources.h"
+
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QToolButton>
 #include <QVariant>
 
@@ -214,21 +215,22 @@ void TBevelPanel::paintEvent(QPaintEvent* /*event*/) {
 }
 
 TPicture::TPicture(const QString& resource, QWidget* parent)
-    : QWidget(parent), renderer_(new QSvgRenderer(resource, this)) {}
+    : QWidget(parent), resource_(resource) {}
 
 void TPicture::paintEvent(QPaintEvent* /*event*/) {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (picture_.size() != pixels) {
+        picture_ = Picture(resource_, pixels);
+        picture_.setDevicePixelRatio(ratio);
+    }
     QPainter painter(this);
-    renderer_->render(&painter, QRectF(rect()));
+    painter.drawPixmap(rect(), picture_);
 }
 
 QPixmap SvgPixmap(const QString& resource, QSize size, const QWidget* widget) {
     const qreal ratio = widget != nullptr ? widget->devicePixelRatioF() : 1.0;
-    QPixmap pixmap(size * ratio);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(resource);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    painter.end();
+    QPixmap pixmap = Picture(resource, (QSizeF(size) * ratio).toSize());
     pixmap.setDevicePixelRatio(ratio);
     return pixmap;
 }

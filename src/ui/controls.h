@@ -7,7 +7,6 @@
 #include <functional>
 
 class QKeyEvent;
-class QSvgRenderer;
 class QToolButton;
 
 namespace karvel {
@@ -105,7 +104,8 @@ private:
     QString caption_;
 };
 
-// A vector picture stretched to fill the control, drawn afresh at every scale.
+// A picture stretched to fill the control, sharp at every scale: drawn from its vector master
+// once per size and kept.
 class TPicture : public QWidget {
     Q_OBJECT
 
@@ -116,7 +116,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QSvgRenderer* renderer_;
+    QString resource_;
+    QPixmap picture_;
 };
 
 // A pixmap of a vector picture at the given size in logical pixels, sharp on the screen of

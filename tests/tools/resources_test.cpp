@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QSvgRenderer>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -99,6 +100,8 @@ private slots:
     void edgesFallOnWholePixelsAt1x_data();
     void edgesFallOnWholePixelsAt1x();
     void appIconUsesTheSmallDrawingAt16();
+    void builtCopiesMatchTheirMasters_data();
+    void builtCopiesMatchTheirMasters();
 };
 
 void ResourcesTest::picturesLoadAtTheirSize_data() {
@@ -235,6 +238,53 @@ void ResourcesTest::appIconUsesTheSmallDrawingAt16() {
     QCOMPARE(large.size(), QSize(32, 32));
     QVERIFY(IsInk(large.pixelColor(16, 4), Ink::Red));
     QVERIFY(!IsInk(large.pixelColor(16, 0), Ink::Red));
+}
+
+void ResourcesTest::builtCopiesMatchTheirMasters_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("pixels");
+    for (const int ratio : {1, 2}) {
+        const QString at = QStringLiteral(" x%1").arg(ratio);
+        QTest::newRow(qPrintable("schematic" + at))
+            << QString(karvel::kSchematicPicture) << QSize(231, 236) * ratio;
+        QTest::newRow(qPrintable("help" + at))
+            << QString(karvel::kHelpPicture) << QSize(16, 16) * ratio;
+        QTest::newRow(qPrintable("warning" + at))
+            << QString(karvel::kWarningPicture) << QSize(32, 32) * ratio;
+    }
+    QTest::newRow("icon 48") << QString(karvel::kAppIconPicture) << QSize(48, 48);
+    QTest::newRow("not built: schematic at 1.5")
+        << QString(karvel::kSchematicPicture) << QSize(347, 354);
+}
+
+// The copies rendered during the build and shown without drawing must show what the SVG master
+// draws at that size: the same pixels, to within the rounding of antialiased edges.
+void ResourcesTest::builtCopiesMatchTheirMasters() {
+    QFETCH(QString, path);
+    QFETCH(QSize, pixels);
+    const QImage shown = karvel::Picture(path, pixels)
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(shown.size(), pixels);
+    QImage drawn(pixels, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    QSvgRenderer renderer(path);
+    QPainter painter(&drawn);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    painter.end();
+    int different = 0;
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            const QRgb a = shown.pixel(x, y);
+            const QRgb b = drawn.pixel(x, y);
+            const int gap =
+                std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                          std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            different += gap > 2 ? 1 : 0;
+        }
+    }
+    QCOMPARE(different, 0);
 }
 
 QTEST_MAIN(ResourcesTest)

@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: MIT
-// karvel_svgrender <in.svg> <out.png> <width> [height]
+// karvel_svgrender <in.svg> <out.png|out.argb32> <width> [height]
 //
 // Renders an SVG picture, stretched to exactly the requested pixel size, onto a transparent
 // canvas and saves it as PNG. Without a height the picture keeps the aspect ratio of its own
 // default size. The build uses it to make the PNG sizes of the pictures from their SVG masters.
+// An output named *.argb32 gets the raw pixels instead, for the program to show without any
+// decoding: the width and the height as 32-bit little-endian numbers, then the premultiplied
+// ARGB pixels row by row, each a 32-bit little-endian number.
 #include <QByteArray>
+#include <QDataStream>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -51,6 +56,23 @@ QImage Render(QSvgRenderer& renderer, QSize size) {
     return image;
 }
 
+bool SaveRaw(const QImage& image, const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    QDataStream out(&file);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint32(image.width()) << quint32(image.height());
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            out << quint32(row[x]);
+        }
+    }
+    return out.status() == QDataStream::Ok && file.flush();
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -60,7 +82,7 @@ int main(int argc, char* argv[]) {
     }
     QGuiApplication app(argc, argv);
     if (argc != 4 && argc != 5) {
-        return Fail("usage: karvel_svgrender <in.svg> <out.png> <width> [height]");
+        return Fail("usage: karvel_svgrender <in.svg> <out.png|out.argb32> <width> [height]");
     }
     const auto width = ReadPixels(argv[3]);
     const auto height = argc == 5 ? ReadPixels(argv[4]) : std::optional<int>(1);
@@ -74,7 +96,10 @@ int main(int argc, char* argv[]) {
         return Fail("cannot read an SVG picture from " + input);
     }
     const QSize size(*width, argc == 5 ? *height : HeightForWidth(renderer, *width));
-    if (!Render(renderer, size).save(output, "PNG")) {
+    const QImage image = Render(renderer, size);
+    const bool written = output.endsWith(QLatin1String(".argb32")) ? SaveRaw(image, output)
+                                                                   : image.save(output, "PNG");
+    if (!written) {
         return Fail("cannot write " + output);
     }
     return 0;

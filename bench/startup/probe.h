@@ -1,24 +1,22 @@
 // SPDX-License-Identifier: MIT
-// Start-up probe for bench/startup.py: starts Karvel's main window exactly as the program does
-// (or, for comparison, an empty Qt window of the same size started the same way), notes when
-// the window is mapped and when its first paint has completed, prints both in milliseconds
-// from the moment the script launched the process, and quits.
-//   karvel_startup_probe karvel|empty <launch time, CLOCK_MONOTONIC nanoseconds> [--libraries]
-#include "app/application.h"
-#include "ui/UfrmMain.h"
+// The measuring half of the start-up probes of bench/startup.py: notes when a window is mapped
+// and when its first paint has completed, prints both in milliseconds from the moment the
+// script launched the process (and, if asked, every shared object the process has mapped),
+// and quits.
+#pragma once
 
 #include <QApplication>
 #include <QFile>
 #include <QTimer>
+#include <QWidget>
 #include <QWindow>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <set>
 #include <string>
 
-namespace {
+namespace startup_probe {
 
 double MillisecondsSince(long long launchNs) {
     const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -86,30 +84,16 @@ private:
     bool painted_ = false;
 };
 
-} // namespace
-
-int main(int argc, char* argv[]) {
-    if (argc < 3) {
-        std::fprintf(stderr,
-                     "usage: karvel_startup_probe karvel|empty <launch-ns> [--libraries]\n");
-        return 2;
-    }
-    const std::string kind = argv[1];
-    const long long launchNs = std::atoll(argv[2]);
-    const bool libraries = argc > 3 && std::string(argv[3]) == "--libraries";
-
-    QApplication application(argc, argv);
-    std::unique_ptr<QWidget> window;
-    if (kind == "karvel") {
-        karvel::ConfigureApplication();
-        window = std::make_unique<karvel::TfrmMain>(karvel::LocaleSeparators());
-    } else {
-        window = std::make_unique<QWidget>();
-        window->resize(713, 321);
-    }
-    Probe probe(window.get(), launchNs, libraries);
-    window->winId(); // creates the platform window, so that its first expose can be watched
+// Runs the application's event loop for a window: mapped, painted, quit. Arguments as the probes
+// take them: <launch time, CLOCK_MONOTONIC nanoseconds> [--libraries].
+inline int Run(QWidget& window, int argc, char* argv[]) {
+    const long long launchNs = argc > 1 ? std::atoll(argv[1]) : 0;
+    const bool libraries = argc > 2 && std::string(argv[2]) == "--libraries";
+    Probe probe(&window, launchNs, libraries);
+    window.winId(); // creates the platform window, so that its first expose can be watched
     probe.WatchWindow();
-    window->show();
+    window.show();
     return QApplication::exec();
 }
+
+} // namespace startup_probe
