@@ -9,7 +9,11 @@ being mapped and to its first full paint, the median peak resident memory, and t
 the per-pair ratios. With --libraries it also lists the shared objects each process has mapped
 when its window is painted, and those only Karvel maps.
 
-    bench/startup.py [--runs 15] [--build build/dev] [--libraries]
+    bench/startup.py [--runs 15] [--build build/dev] [--libraries] [--installed /usr/bin/karvel]
+
+With --installed it also starts the installed program itself a few times, waits for its window
+with xwininfo (so its time to map is known only to within the polling step), and lists the
+shared objects it has mapped then, to check that the probe loads exactly what the program does.
 
 Needs xvfb (scripts/deps.sh installs it). Uses an existing DISPLAY when --display is given.
 """
@@ -36,6 +40,32 @@ def run_probe(probe, kind, env, extra=()):
     return float(values["mapped_ms"]), float(values["painted_ms"]), usage.ru_maxrss, libraries
 
 
+def window_shown(env):
+    tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True,
+                          env=env).stdout
+    return '"Karvel"' in tree
+
+
+def run_installed(program, env):
+    """Time to a mapped window named Karvel (polled) and the shared objects mapped then."""
+    launch = time.monotonic()
+    process = subprocess.Popen([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                               env=env)
+    try:
+        while not window_shown(env):
+            if process.poll() is not None or time.monotonic() - launch > 20:
+                sys.exit(f"{program} showed no window")
+            time.sleep(0.005)
+        mapped = (time.monotonic() - launch) * 1000
+        with open(f"/proc/{process.pid}/maps") as maps:
+            libraries = sorted({line.split()[-1] for line in maps
+                                if ".so" in line and line.split()[-1].startswith("/")})
+    finally:
+        process.terminate()
+        process.wait()
+    return mapped, libraries
+
+
 def start_xvfb():
     display = ":97"
     server = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
@@ -55,6 +85,7 @@ def main():
     parser.add_argument("--display", help="use this X display instead of starting Xvfb")
     parser.add_argument("--libraries", action="store_true",
                         help="list the shared objects each window's process maps")
+    parser.add_argument("--installed", help="the installed program, to compare with the probe")
     args = parser.parse_args()
     probes = {kind: os.path.join(args.build, "bench", "startup", f"{kind}_startup_probe")
               for kind in ("karvel", "empty")}
@@ -78,6 +109,7 @@ def main():
             order = ("karvel", "empty") if run % 2 == 0 else ("empty", "karvel")
             for kind in order:
                 results[kind].append(run_probe(probes[kind], kind, env))
+        installed = [run_installed(args.installed, env) for _ in range(5)] if args.installed else []
     finally:
         if server is not None:
             server.terminate()
@@ -98,6 +130,17 @@ def main():
     if args.libraries:
         for library in sorted(mapped["karvel"]):
             print(f"  Karvel: {library}")
+    if installed:
+        program = installed[0][1]
+        print(f"installed program: mapped after {statistics.median(m for m, _ in installed):.1f} ms "
+              f"(median of {len(installed)}, polled every 5 ms), {len(program)} shared objects")
+        # The probe itself is the one object the program does not map, and the reverse.
+        probe_only = set(mapped["karvel"]) - set(program)
+        program_only = set(program) - set(mapped["karvel"])
+        for library in sorted(probe_only):
+            print(f"  only the probe: {library}")
+        for library in sorted(program_only):
+            print(f"  only the program: {library}")
 
 
 if __name__ == "__main__":
