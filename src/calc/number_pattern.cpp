@@ -48,7 +48,7 @@ void TrimDecimals(std::string& fraction, int minDecimals) {
     }
 }
 
-std::string GroupThousands(const std::string& digits, const std::string& separator) {
+std::string GroupThousands(std::string_view digits, const std::string& separator) {
     std::string out;
     out.reserve(digits.size() + digits.size() / 3 * separator.size());
     for (std::size_t i = 0; i < digits.size(); ++i) {
@@ -60,16 +60,24 @@ std::string GroupThousands(const std::string& digits, const std::string& separat
     return out;
 }
 
+// The text of a number from its parts: the integer digits are padded with zeros to the
+// pattern's minimum and grouped where it asks for that. Built without reserving, so that the
+// short texts most numbers make stay in the string's own buffer.
 std::string Assemble(const NumberPattern& p, const NumberSeparators& seps, bool negative,
-                     const std::string& integer, std::string_view fraction,
+                     std::string_view integer, std::string_view fraction,
                      std::string_view exponent) {
-    std::string out;
-    out.reserve(p.prefix.size() + p.suffix.size() + integer.size() + fraction.size() + 16);
-    out += p.prefix;
+    std::string out(p.prefix);
     if (negative) {
         out += '-';
     }
-    out += p.grouping ? GroupThousands(integer, seps.thousands) : integer;
+    if (integer.size() < static_cast<std::size_t>(p.minIntegerDigits)) {
+        out.append(static_cast<std::size_t>(p.minIntegerDigits) - integer.size(), '0');
+    }
+    if (p.grouping) {
+        out += GroupThousands(integer, seps.thousands);
+    } else {
+        out += integer;
+    }
     if (!fraction.empty()) {
         out += seps.decimal;
         out += fraction;
@@ -150,24 +158,8 @@ std::string FormatDigitsFixed(const SignificantDigits& s, const NumberPattern& p
         --fractionLength;
     }
 
-    std::string out(p.prefix);
-    if (s.negative && !number.empty()) {
-        out += '-';
-    }
-    if (integer.size() < static_cast<std::size_t>(p.minIntegerDigits)) {
-        out.append(static_cast<std::size_t>(p.minIntegerDigits) - integer.size(), '0');
-    }
-    if (p.grouping) {
-        out += GroupThousands(std::string(integer), seps.thousands);
-    } else {
-        out += integer;
-    }
-    if (fractionLength > 0) {
-        out += seps.decimal;
-        out.append(fraction.data(), fractionLength);
-    }
-    out += p.suffix;
-    return out;
+    return Assemble(p, seps, s.negative && !number.empty(), integer,
+                    std::string_view(fraction.data(), fractionLength), {});
 }
 
 std::string FormatNumberExponent(double x, const NumberPattern& p, const NumberSeparators& seps) {
