@@ -3,7 +3,6 @@
 
 #include "number_pattern.h"
 #include "units.h"
-#include "wide.h"
 
 namespace karvel {
 namespace {
@@ -16,7 +15,7 @@ struct Ranged {
 
 Ranged Range(double base) {
     const int k = GetRangeIndex(base);
-    return {Narrow(base * Wide(UnitScale[k])), k};
+    return {base * UnitScale[k], k};
 }
 
 std::string Text(double x, const NumberPattern& pattern, const NumberSeparators& seps) {
@@ -25,7 +24,7 @@ std::string Text(double x, const NumberPattern& pattern, const NumberSeparators&
 
 // A limit shown in the unit of its nominal value.
 std::string Limit(double base, const Ranged& nominal, const NumberSeparators& seps) {
-    return Text(Narrow(base * Wide(UnitScale[nominal.range])), kPatternFitLimit, seps);
+    return Text(base * UnitScale[nominal.range], kPatternFitLimit, seps);
 }
 
 } // namespace
@@ -39,11 +38,11 @@ std::string_view ResRangeUnits(int range) {
 }
 
 std::string UoFitText(int position, int range, const NumberSeparators& seps) {
-    return Text(Narrow(E24Values[position] * Wide(UoRangeToDisplay[range])), kPatternValue, seps);
+    return Text(E24Values[position] * UoRangeToDisplay[range], kPatternValue, seps);
 }
 
 std::string ResFitText(int position, int range, const NumberSeparators& seps) {
-    return Text(Narrow(E24Values[position] * Wide(ResRangeToDisplay[range])), kPatternValue, seps);
+    return Text(E24Values[position] * ResRangeToDisplay[range], kPatternValue, seps);
 }
 
 std::string TolFitText(int position, const NumberSeparators& seps) {
@@ -56,14 +55,14 @@ FitTexts CalcFit(const FitSelection& sel, const NumberSeparators& seps) {
     t.edR1Fit = ResFitText(sel.R1Pos, sel.R1Range, seps);
     t.edR2Fit = ResFitText(sel.R2Pos, sel.R2Range, seps);
 
-    const double uo = Narrow(E24Values[sel.UoPos] * Wide(UoRangeToVolts[sel.UoRange]));
-    const double r1 = Narrow(E24Values[sel.R1Pos] * Wide(ResRangeToOhms[sel.R1Range]));
-    const double r2 = Narrow(E24Values[sel.R2Pos] * Wide(ResRangeToOhms[sel.R2Range]));
-    const double tol = Narrow(TolValues[sel.TolPos] / Wide(100));
+    const double uo = E24Values[sel.UoPos] * UoRangeToVolts[sel.UoRange];
+    const double r1 = E24Values[sel.R1Pos] * ResRangeToOhms[sel.R1Range];
+    const double r2 = E24Values[sel.R2Pos] * ResRangeToOhms[sel.R2Range];
+    const double tol = TolValues[sel.TolPos] / 100;
 
-    const double u1 = Narrow(Wide(uo) * r1 / (Wide(r1) + r2));
-    const double u2 = Narrow(Wide(uo) * r2 / (Wide(r1) + r2));
-    const double id = Narrow(uo / (Wide(r1) + r2));
+    const double u1 = uo * r1 / (r1 + r2);
+    const double u2 = uo * r2 / (r1 + r2);
+    const double id = uo / (r1 + r2);
     const Ranged u1n = Range(u1);
     const Ranged u2n = Range(u2);
     const Ranged idn = Range(id);
@@ -74,29 +73,29 @@ FitTexts CalcFit(const FitSelection& sel, const NumberSeparators& seps) {
     t.lblU2FitUnits = VoltUnits[u2n.range];
     t.lblIFitUnits = CurrUnits[idn.range];
 
-    const double r1Min = Narrow((1 - Wide(tol)) * r1);
-    const double r1Max = Narrow((1 + Wide(tol)) * r1);
-    const double r2Min = Narrow((1 - Wide(tol)) * r2);
-    const double r2Max = Narrow((1 + Wide(tol)) * r2);
-    const double u1Min = Narrow(Wide(uo) * r1Min / (Wide(r1Min) + r2Max));
-    const double u1Max = Narrow(Wide(uo) * r1Max / (Wide(r1Max) + r2Min));
-    const double u2Min = Narrow(Wide(uo) * r2Min / (Wide(r1Max) + r2Min));
-    const double u2Max = Narrow(Wide(uo) * r2Max / (Wide(r1Min) + r2Max));
+    const double r1Min = (1 - tol) * r1;
+    const double r1Max = (1 + tol) * r1;
+    const double r2Min = (1 - tol) * r2;
+    const double r2Max = (1 + tol) * r2;
+    const double u1Min = uo * r1Min / (r1Min + r2Max);
+    const double u1Max = uo * r1Max / (r1Max + r2Min);
+    const double u2Min = uo * r2Min / (r1Max + r2Min);
+    const double u2Max = uo * r2Max / (r1Min + r2Max);
     t.edU1MinValue = Limit(u1Min, u1n, seps);
     t.edU2MinValue = Limit(u2Min, u2n, seps);
     t.edU1MaxValue = Limit(u1Max, u1n, seps);
     t.edU2MaxValue = Limit(u2Max, u2n, seps);
-    const double idMax = Narrow(uo / (Wide(r1Min) + r2Min));
-    const double idMin = Narrow(uo / (Wide(r1Max) + r2Max));
+    const double idMax = uo / (r1Min + r2Min);
+    const double idMin = uo / (r1Max + r2Max);
     t.edIMaxValue = Limit(idMax, idn, seps);
     t.edIMinValue = Limit(idMin, idn, seps);
     t.lblU1FitLimUnits = t.lblU1FitUnits;
     t.lblU2FitLimUnits = t.lblU2FitUnits;
     t.lblIFitLimUnits = t.lblIFitUnits;
 
-    const Ranged pd = Range(Narrow(Wide(uo) * id));
-    const Ranged p1 = Range(Narrow(Wide(u1) * id));
-    const Ranged p2 = Range(Narrow(Wide(u2) * id));
+    const Ranged pd = Range(uo * id);
+    const Ranged p1 = Range(u1 * id);
+    const Ranged p2 = Range(u2 * id);
     t.edlPdValue = Text(pd.shown, kPatternValue, seps);
     t.edlP1Value = Text(p1.shown, kPatternValue, seps);
     t.edlP2Value = Text(p2.shown, kPatternValue, seps);

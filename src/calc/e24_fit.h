@@ -74,8 +74,10 @@ std::string TolFitText(int position, const NumberSeparators& seps);
 // U2 = Uo*R2 / (R1 + R2) with units picked by ranging; limits from the resistors at
 // R(1 -/+ T) with Uo fixed, each in the unit of its nominal: U1max and U2min share the corner
 // R1 high, R2 low, and U1min and U2max the opposite one; Id is largest with both resistors low.
-// Powers Pd = Uo*Id, P1 = U1*Id, P2 = U2*Id. Every formula is evaluated with a 64-bit mantissa
-// and stored as a double.
+// Powers Pd = Uo*Id, P1 = U1*Id, P2 = U2*Id. Unlike the divider solver, every product, sum,
+// quotient and scaled number here is a plain double, formed in the order the formulas are
+// written (each product before its division by the sum): the page's rules are stated in doubles,
+// and a 64-bit mantissa would move the last bit of some 54,000 selections' texts.
 FitTexts CalcFit(const FitSelection& selection, const NumberSeparators& seps);
 
 } // namespace karvel
