@@ -20,6 +20,34 @@ std::array<double, 2> ResBracket(double r, double t) {
     return {Narrow(r * (1 - Wide(t)) / d), Narrow(r * (1 + Wide(t)) / d)};
 }
 
+// The extremes of a source as the calculation uses them: X+ = X + X*t and X- = X - X*t, each
+// evaluated with a 64-bit mantissa and stored as a double.
+double Plus(double x, double t) {
+    return Narrow(x + Wide(x) * t);
+}
+double Minus(double x, double t) {
+    return Narrow(x - Wide(x) * t);
+}
+
+// The power in a resistor R across which the rest of the divider puts R_other in series with
+// the supply: U^2 * R / ((R + R_other) * (R + R_other)), left to right with a 64-bit mantissa.
+Wide LegPower(double u, double r, double rOther) {
+    return Wide(u) * u * r / ((Wide(r) + rOther) * (Wide(r) + rOther));
+}
+
+// The true worst case of the power in one resistor (band [rMinus, rPlus]) over the whole
+// tolerance box. The power grows with the supply and falls as the other resistor grows, so
+// the largest power has the supply high and the other resistor low, the smallest the reverse.
+// In its own resistance it rises up to R = R_other and falls after it: the maximum lies at
+// R_other clamped into the band, and the minimum at one of the band's two ends.
+std::array<Wide, 2> PowerLimits(double uoMinus, double uoPlus, double rMinus, double rPlus,
+                                double otherMinus, double otherPlus) {
+    const double peak = otherMinus < rMinus ? rMinus : otherMinus > rPlus ? rPlus : otherMinus;
+    const Wide atLow = LegPower(uoMinus, rMinus, otherPlus);
+    const Wide atHigh = LegPower(uoMinus, rPlus, otherPlus);
+    return {atLow < atHigh ? atLow : atHigh, LegPower(uoPlus, peak, otherMinus)};
+}
+
 PowerFigures Power(double nominal, Wide lower, Wide upper) {
     PowerFigures p;
     p.range = GetRangeIndex(nominal);
@@ -59,10 +87,16 @@ ReportFigures ComputeReportFigures(const TKarvelReport& r, const Quantities& q) 
     f.r2 = ResBracket(q.R2, r.R2Tol);
     f.pd = Power(Narrow(Wide(q.Uo) * q.Id), Wide(q.Uo) * (1 - Wide(r.UoTol)) * r.IdMin,
                  Wide(q.Uo) * (1 + Wide(r.UoTol)) * r.IdMax);
-    f.p1 = Power(Narrow(Wide(q.U1) * q.Id), Wide(r.U1Min) * r.U1Min / (q.R1 * (1 - Wide(r.R1Tol))),
-                 Wide(r.U1Max) * r.U1Max / (q.R1 * (1 + Wide(r.R1Tol))));
-    f.p2 = Power(Narrow(Wide(q.U2) * q.Id), Wide(r.U2Min) * r.U2Min / (q.R2 * (1 - Wide(r.R2Tol))),
-                 Wide(r.U2Max) * r.U2Max / (q.R2 * (1 + Wide(r.R2Tol))));
+    const double uoMinus = Minus(q.Uo, r.UoTol);
+    const double uoPlus = Plus(q.Uo, r.UoTol);
+    const double r1Minus = Minus(q.R1, r.R1Tol);
+    const double r1Plus = Plus(q.R1, r.R1Tol);
+    const double r2Minus = Minus(q.R2, r.R2Tol);
+    const double r2Plus = Plus(q.R2, r.R2Tol);
+    const auto p1 = PowerLimits(uoMinus, uoPlus, r1Minus, r1Plus, r2Minus, r2Plus);
+    const auto p2 = PowerLimits(uoMinus, uoPlus, r2Minus, r2Plus, r1Minus, r1Plus);
+    f.p1 = Power(Narrow(Wide(q.U1) * q.Id), p1[0], p1[1]);
+    f.p2 = Power(Narrow(Wide(q.U2) * q.Id), p2[0], p2[1]);
     return f;
 }
 

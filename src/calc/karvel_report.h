@@ -61,9 +61,16 @@ struct ReportFigures {
 };
 
 // Brackets: Uo(1 -/+ t) in the unit that ranging picks for Uo, R(1 -/+ t) likewise for each
-// resistor. Powers: Pd = Uo*Id within [Uo(1-tUo)*IdMin, Uo(1+tUo)*IdMax], P1 = U1*Id within
-// [U1Min^2 / (R1(1-t1)), U1Max^2 / (R1(1+t1))], P2 likewise. Each is evaluated with a 64-bit
-// mantissa and rounded to a double, like every number text of the program.
+// resistor. Powers: Pd = Uo*Id within [Uo(1-tUo)*IdMin, Uo(1+tUo)*IdMax]. P1 = U1*Id within
+// its true worst case over the tolerance box (Uo, R1 and R2 each anywhere in its band, with
+// X+ = X + X*t and X- = X - X*t as the solver forms them):
+//   P1max = (Uo+ * Uo+) * R1* / ((R1* + R2-) * (R1* + R2-)), R1* = R2- clamped into [R1-, R1+]
+//   P1min = the smaller of (Uo- * Uo-) * R1 / ((R1 + R2+) * (R1 + R2+)) at R1 = R1- and R1+
+// and P2 likewise with R1 and R2 swapped. The bracket thus holds every power the resistor can
+// take within the tolerances; the powers at the corners of the extreme voltages alone can
+// understate the maximum. Each figure is evaluated with a 64-bit mantissa, left to right, scaled
+// to its unit and rounded to a double, like every number text of the program.
+// Example: Uo = R1 = R2 = 10 at 10 % each gives P1 = 2.5 W within [1.8225, 3.3611...] W.
 ReportFigures ComputeReportFigures(const TKarvelReport& report, const Quantities& q);
 
 // Whether every figure is a finite double, that is whether the report can be written.

@@ -2,8 +2,15 @@
 #include "calc/divider_solver.h"
 #include "calc/karvel_report.h"
 
+#include "calc/divider.h"
+#include "calc/units.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace karvel {
@@ -54,8 +61,8 @@ TEST_F(ReportTest, StartValuesGiveTheWorkedExample) {
                              "U2 = 5.0 В [6.05...4.05]",
                              "",
                              "Pд = 5.0 Вт [3.68...6.72]",
-                             "P1 = 2.5 Вт [1.82...3.33]",
-                             "P2 = 2.5 Вт [1.82...3.33]",
+                             "P1 = 2.5 Вт [1.82...3.36]",
+                             "P2 = 2.5 Вт [1.82...3.36]",
                          });
     const TKarvelReport& r = solver.Report();
     EXPECT_EQ(ReportText(r, solver.Values(), kPoint),
@@ -63,7 +70,7 @@ TEST_F(ReportTest, StartValuesGiveTheWorkedExample) {
               "R2 = 10.0 Ом ±10% [9.0...11.0]\n------------------------------\nРасчет:\n"
               "Iд = 500.0 мА [611.11...409.09]\nU1 = 5.0 В [6.05...4.05]\n"
               "U2 = 5.0 В [6.05...4.05]\n\nPд = 5.0 Вт [3.68...6.72]\n"
-              "P1 = 2.5 Вт [1.82...3.33]\nP2 = 2.5 Вт [1.82...3.33]");
+              "P1 = 2.5 Вт [1.82...3.36]\nP2 = 2.5 Вт [1.82...3.36]");
 }
 
 class ReportCommaTest : public ReportTest {
@@ -94,7 +101,7 @@ TEST_F(ReportTest, PowersTakeTheUnitOfTheNominalPower) {
     Enter("1000", "100", "100");
     const auto lines = Lines();
     EXPECT_EQ(lines[10], "Pд = 5.0 кВт [3.68...6.72]");
-    EXPECT_EQ(lines[11], "P1 = 2.5 кВт [1.82...3.33]");
+    EXPECT_EQ(lines[11], "P1 = 2.5 кВт [1.82...3.36]");
 }
 
 // The bracket is computed with a 64-bit mantissa and rounded to a double before it is
@@ -132,6 +139,90 @@ TEST_F(ReportTest, CopiesUnconfirmedTextAndKeepsStoredBrackets) {
     page.edR1.text = "10";
     solver.SrcKeyPress(page, Quantity::R1);
     EXPECT_EQ(solver.Report().R1Text, "47 Ом");
+}
+
+// The power brackets are the true worst case over the tolerance box, not the powers at the
+// corners of the extreme voltages, which can understate the maximum and even invert.
+struct PowerCase {
+    const char* name;
+    const char *uo, *r1, *r2;
+    std::array<int, 3> tolPositions; // up-downs of Uo, R1, R2: 0 is 0.5 %, 5 is 20 %
+    const char* p1;
+    const char* p2;
+};
+
+const PowerCase kPowerCases[] = {
+    {"StartValues", "10", "10", "10", {4, 4, 4},
+     "P1 = 2.5 Вт [1.82...3.36]", "P2 = 2.5 Вт [1.82...3.36]"},
+    // The corners of U2's extremes give [107.13...90.5] here.
+    {"UnequalResistors", "10", "10", "1000", {0, 5, 4},
+     "P1 = 0.98 мВт [0.65...1.46]", "P2 = 98.03 мВт [88.07...110.26]"},
+    // R1's wide band holds R2's low end, where P1 peaks; P2 peaks at the low end of R1's band.
+    {"PeakInsideTheBand", "5", "1000", "1000", {2, 5, 0},
+     "P1 = 6.25 мВт [5.9...6.54]", "P2 = 6.25 мВт [4.96...8.03]"},
+};
+
+class ReportPowerTest : public ReportTest, public ::testing::WithParamInterface<PowerCase> {};
+
+TEST_P(ReportPowerTest, BracketsHoldTheWorstCase) {
+    const PowerCase& c = GetParam();
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(solver.updTolClick(page, static_cast<TolUpDown>(i + 1), c.tolPositions[i]));
+    }
+    Enter(c.uo, c.r1, c.r2);
+    const auto lines = Lines();
+    EXPECT_EQ(lines[11], c.p1);
+    EXPECT_EQ(lines[12], c.p2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReportPowerTest, ::testing::ValuesIn(kPowerCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Over random sources and tolerances: every bracket holds its nominal, its lower end is not
+// above its upper end, and no corner of the box, nor R1 = R2 inside it, gives a power outside
+// it. The corner powers here are computed in plain doubles, so they may differ from the
+// bracket's 64-bit evaluation in the last few bits: 1e-12 relative covers that and nothing more.
+TEST(ReportFigures, PowerBracketsContainEveryPointOfTheBox) {
+    std::mt19937_64 rng(20261217);
+    std::uniform_real_distribution<double> decade(-3, 6);
+    std::uniform_real_distribution<double> tolerance(0, 0.2);
+    const auto power = [](double uo, double r, double other) {
+        return uo * uo * r / ((r + other) * (r + other));
+    };
+    for (int n = 0; n < 20000; ++n) {
+        const double uo = std::pow(10.0, decade(rng));
+        const double r1 = std::pow(10.0, decade(rng));
+        const double r2 = n % 4 == 0 ? r1 * (1 + tolerance(rng) / 4) : std::pow(10.0, decade(rng));
+        TKarvelReport r = SolveDivider(uo, r1, r2, {0, 0, 0}).limits;
+        r.UoTol = tolerance(rng);
+        r.R1Tol = tolerance(rng);
+        r.R2Tol = tolerance(rng);
+        const Quantities q = SolveDivider(uo, r1, r2, {0, 0, 0}).q;
+        const ReportFigures f = ComputeReportFigures(r, q);
+        const std::array<double, 2> uoBand{uo - uo * r.UoTol, uo + uo * r.UoTol};
+        const std::array<double, 2> r1Band{r1 - r1 * r.R1Tol, r1 + r1 * r.R1Tol};
+        const std::array<double, 2> r2Band{r2 - r2 * r.R2Tol, r2 + r2 * r.R2Tol};
+        for (const auto& [p, rBand, otherBand] :
+             {std::tuple{f.p1, r1Band, r2Band}, std::tuple{f.p2, r2Band, r1Band}}) {
+            ASSERT_LE(p.lower, p.nominal) << n;
+            ASSERT_LE(p.nominal, p.upper) << n;
+            const double scale = UnitScale[p.range];
+            const auto within = [&](double watts) {
+                const double shown = watts * scale;
+                return shown >= p.lower * (1 - 1e-12) && shown <= p.upper * (1 + 1e-12);
+            };
+            for (const double u : uoBand) {
+                for (const double other : otherBand) {
+                    for (const double rr : rBand) {
+                        ASSERT_TRUE(within(power(u, rr, other))) << n;
+                    }
+                    if (other >= rBand[0] && other <= rBand[1]) {
+                        ASSERT_TRUE(within(power(u, other, other))) << n;
+                    }
+                }
+            }
+        }
+    }
 }
 
 // A finite page can still have a report beyond the range of a double; such an entry is

@@ -32,8 +32,8 @@ const QStringList kWorkedExample{
     QStringLiteral("U2 = 5.0 В [6.05...4.05]"),
     QString(),
     QStringLiteral("Pд = 5.0 Вт [3.68...6.72]"),
-    QStringLiteral("P1 = 2.5 Вт [1.82...3.33]"),
-    QStringLiteral("P2 = 2.5 Вт [1.82...3.33]"),
+    QStringLiteral("P1 = 2.5 Вт [1.82...3.36]"),
+    QStringLiteral("P2 = 2.5 Вт [1.82...3.36]"),
 };
 
 // The report of an unequal divider, so that no two quantities can be swapped unnoticed: 12 V at
@@ -50,7 +50,7 @@ const QStringList kUnequalDivider{
     QStringLiteral("U2 = 2.11 В [2.28...1.93]"),
     QString(),
     QStringLiteral("Pд = 25.26 мВт [22.35...28.42]"),
-    QStringLiteral("P1 = 20.83 мВт [18.91...22.83]"),
+    QStringLiteral("P1 = 20.83 мВт [18.43...23.43]"),
     QStringLiteral("P2 = 4.43 мВт [3.82...5.12]"),
 };
 
