@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "design_circuit.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <stop_token>
+#include <vector>
+
+namespace karvel {
+
+// The legs the designer combines, sorted by resistance so that the search can find, for one
+// fixed leg, the other legs that give an output in a range with two binary searches.
+
+// A leg of a list: its resistance, its resistance with the load across it (as a lower leg),
+// and its parts as indices into LegTables::parts (b == a for a single part).
+struct LegEntry {
+    double value = 0;
+    double eff = 0;
+    std::uint16_t a = 0;
+    std::uint16_t b = 0;
+};
+
+struct LegList {
+    LegKind kind = LegKind::Single;
+    std::vector<LegEntry> legs; // ascending by value, and therefore by eff
+};
+
+struct LegTables {
+    std::vector<double> parts; // the series' values within the part range, ascending
+    LegList singles;
+    LegList series;   // every pair a <= b, a + b; empty unless pairs were asked for
+    LegList parallel; // every pair a <= b, a || b
+};
+
+// The tables for the request's series, part range and load; the pair lists only for three
+// resistors. Returns early, with the pair lists incomplete, when `stop` is requested.
+// Example: E3 over 10..47 ohm -> parts {10, 22, 47}; series pairs 20, 32, 44, 57, 69, 94.
+LegTables BuildLegTables(const DesignRequest& request, const DesignCircuit& circuit,
+                         std::stop_token stop);
+
+// The leg an entry stands for, with its parts in ohms.
+Leg MakeLeg(const LegTables& tables, LegKind kind, const LegEntry& entry);
+
+// A half-open range of list positions.
+struct IndexRange {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    std::size_t size() const { return end > begin ? end - begin : 0; }
+};
+
+inline IndexRange Intersect(IndexRange a, IndexRange b) {
+    return {a.begin > b.begin ? a.begin : b.begin, a.end < b.end ? a.end : b.end};
+}
+
+// The positions whose value (or eff, for `byEff`) lies within [lo, hi].
+IndexRange PositionsWithin(const LegList& list, bool byEff, double lo, double hi);
+
+// The first position in [0, n) for which `before` is false, when `before` holds for a prefix.
+template <typename Before> std::size_t FirstNotBefore(std::size_t n, Before before) {
+    std::size_t lo = 0;
+    std::size_t hi = n;
+    while (lo < hi) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        if (before(mid)) {
+            lo = mid + 1;
+        } else {
+            hi = mid;
+        }
+    }
+    return lo;
+}
+
+} // namespace karvel
