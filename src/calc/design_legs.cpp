@@ -2,50 +2,85 @@
 #include "design_legs.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace karvel {
 namespace {
 
-void SortList(LegList& list) {
-    // Ties (1.0k + 2.2k and 1.2k + 2.0k) are ordered by their parts, so that the lists, and
-    // with them the order in which the search meets dividers, never depend on the sort.
-    std::sort(list.legs.begin(), list.legs.end(), [](const LegEntry& x, const LegEntry& y) {
-        return x.value != y.value ? x.value < y.value : (x.a != y.a ? x.a < y.a : x.b < y.b);
-    });
+std::uint64_t Bits(double x) {
+    return std::bit_cast<std::uint64_t>(x);
+}
+
+// Every pair a <= b of `parts` combined by `kind`, ascending by value, ties in the order of
+// their parts. The values are counted into buckets by their leading bits, about one bucket per
+// pair, and placed in the order they are made (a, then b, ascending); one stable insertion
+// sort by value then only has to order the few entries within each bucket, since a bucket's
+// entries all lie below the next bucket's. The smallest and largest pairs are a part with
+// itself at either end of the list, both combinations growing with either part.
+void BuildPairs(const std::vector<double>& parts, LegKind kind, LegList& list,
+                const std::stop_token& stop) {
+    list.kind = kind;
+    const auto n = static_cast<std::uint16_t>(parts.size());
+    const std::size_t count = static_cast<std::size_t>(n) * (n + 1) / 2;
+    if (n == 0) {
+        return;
+    }
+    const std::uint64_t lo = Bits(LegValue(kind, parts.front(), parts.front()));
+    const std::uint64_t hi = Bits(LegValue(kind, parts.back(), parts.back()));
+    int shift = 0;
+    while ((hi >> shift) - (lo >> shift) >= count) {
+        ++shift;
+    }
+    const std::size_t buckets = static_cast<std::size_t>((hi >> shift) - (lo >> shift)) + 1;
+    auto bucket = [&](double v) {
+        const std::uint64_t b = std::clamp(Bits(v), lo, hi);
+        return static_cast<std::size_t>((b >> shift) - (lo >> shift));
+    };
+    std::vector<std::uint32_t> next(buckets + 1, 0);
+    for (std::uint16_t a = 0; a < n; ++a) {
+        for (std::uint16_t b = a; b < n; ++b) {
+            ++next[bucket(LegValue(kind, parts[a], parts[b])) + 1];
+        }
+    }
+    for (std::size_t i = 1; i <= buckets; ++i) {
+        next[i] += next[i - 1];
+    }
+    list.legs.resize(count);
+    for (std::uint16_t a = 0; a < n; ++a) {
+        if (stop.stop_requested()) {
+            return;
+        }
+        for (std::uint16_t b = a; b < n; ++b) {
+            const double v = LegValue(kind, parts[a], parts[b]);
+            list.legs[next[bucket(v)]++] = {v, a, b};
+        }
+    }
+    auto& legs = list.legs;
+    for (std::size_t i = 1; i < legs.size(); ++i) {
+        const LegEntry e = legs[i];
+        std::size_t j = i;
+        for (; j > 0 && legs[j - 1].value > e.value; --j) {
+            legs[j] = legs[j - 1];
+        }
+        legs[j] = e;
+    }
 }
 
 } // namespace
 
-LegTables BuildLegTables(const DesignRequest& request, const DesignCircuit& circuit,
-                         std::stop_token stop) {
+LegTables BuildLegTables(const DesignRequest& request, std::stop_token stop) {
     LegTables t;
     t.parts = SeriesValuesIn(request.series, request.partMin, request.partMax);
-    const auto n = static_cast<std::uint16_t>(t.parts.size());
     t.singles.kind = LegKind::Single;
-    for (std::uint16_t i = 0; i < n; ++i) {
-        t.singles.legs.push_back({t.parts[i], EffectiveLower(circuit, t.parts[i]), i, i});
+    for (std::uint16_t i = 0; i < t.parts.size(); ++i) {
+        t.singles.legs.push_back({t.parts[i], i, i});
     }
     t.series.kind = LegKind::Series;
     t.parallel.kind = LegKind::Parallel;
-    if (!request.three) {
-        return t;
+    if (request.three) {
+        BuildPairs(t.parts, LegKind::Series, t.series, stop);
+        BuildPairs(t.parts, LegKind::Parallel, t.parallel, stop);
     }
-    const std::size_t pairs = static_cast<std::size_t>(n) * (n + 1) / 2;
-    t.series.legs.reserve(pairs);
-    t.parallel.legs.reserve(pairs);
-    for (std::uint16_t a = 0; a < n; ++a) {
-        if (stop.stop_requested()) {
-            return t;
-        }
-        for (std::uint16_t b = a; b < n; ++b) {
-            const double s = LegValue(LegKind::Series, t.parts[a], t.parts[b]);
-            const double p = LegValue(LegKind::Parallel, t.parts[a], t.parts[b]);
-            t.series.legs.push_back({s, EffectiveLower(circuit, s), a, b});
-            t.parallel.legs.push_back({p, EffectiveLower(circuit, p), a, b});
-        }
-    }
-    SortList(t.series);
-    SortList(t.parallel);
     return t;
 }
 
@@ -57,16 +92,6 @@ Leg MakeLeg(const LegTables& tables, LegKind kind, const LegEntry& entry) {
         leg.parts[1] = tables.parts[entry.b];
     }
     return leg;
-}
-
-IndexRange PositionsWithin(const LegList& list, bool byEff, double lo, double hi) {
-    const auto key = [byEff](const LegEntry& e) { return byEff ? e.eff : e.value; };
-    const auto& legs = list.legs;
-    const std::size_t begin =
-        FirstNotBefore(legs.size(), [&](std::size_t i) { return key(legs[i]) < lo; });
-    const std::size_t end =
-        FirstNotBefore(legs.size(), [&](std::size_t i) { return key(legs[i]) <= hi; });
-    return {begin, end};
 }
 
 } // namespace karvel

@@ -13,18 +13,19 @@ namespace karvel {
 // The legs the designer combines, sorted by resistance so that the search can find, for one
 // fixed leg, the other legs that give an output in a range with two binary searches.
 
-// A leg of a list: its resistance, its resistance with the load across it (as a lower leg),
-// and its parts as indices into LegTables::parts (b == a for a single part).
+// A leg of a list: its resistance and its parts as indices into LegTables::parts (b == a for
+// a single part). Sixteen bytes: the pair lists hold up to half a million of them each.
 struct LegEntry {
     double value = 0;
-    double eff = 0;
     std::uint16_t a = 0;
     std::uint16_t b = 0;
 };
 
+// Ascending by value, ties by parts; with a load across it a lower leg's resistance
+// EffectiveLower(value) never falls as the value grows, so the order holds for it too.
 struct LegList {
     LegKind kind = LegKind::Single;
-    std::vector<LegEntry> legs; // ascending by value, and therefore by eff
+    std::vector<LegEntry> legs;
 };
 
 struct LegTables {
@@ -34,11 +35,12 @@ struct LegTables {
     LegList parallel; // every pair a <= b, a || b
 };
 
-// The tables for the request's series, part range and load; the pair lists only for three
+// The tables for the request's series and part range; the pair lists only for three
 // resistors. Returns early, with the pair lists incomplete, when `stop` is requested.
 // Example: E3 over 10..47 ohm -> parts {10, 22, 47}; series pairs 20, 32, 44, 57, 69, 94.
-LegTables BuildLegTables(const DesignRequest& request, const DesignCircuit& circuit,
-                         std::stop_token stop);
+// The pair lists are bucket-sorted by the bits of their values (a positive double's bits
+// order like its value), which takes a fraction of the time a comparison sort needs.
+LegTables BuildLegTables(const DesignRequest& request, std::stop_token stop);
 
 // The leg an entry stands for, with its parts in ohms.
 Leg MakeLeg(const LegTables& tables, LegKind kind, const LegEntry& entry);
@@ -54,9 +56,6 @@ inline IndexRange Intersect(IndexRange a, IndexRange b) {
     return {a.begin > b.begin ? a.begin : b.begin, a.end < b.end ? a.end : b.end};
 }
 
-// The positions whose value (or eff, for `byEff`) lies within [lo, hi].
-IndexRange PositionsWithin(const LegList& list, bool byEff, double lo, double hi);
-
 // The first position in [0, n) for which `before` is false, when `before` holds for a prefix.
 template <typename Before> std::size_t FirstNotBefore(std::size_t n, Before before) {
     std::size_t lo = 0;
@@ -70,6 +69,15 @@ template <typename Before> std::size_t FirstNotBefore(std::size_t n, Before befo
         }
     }
     return lo;
+}
+
+// The positions whose key(entry) lies within [lo, hi], for a key that never falls along the
+// list.
+template <typename Key>
+IndexRange PositionsWithin(const LegList& list, Key key, double lo, double hi) {
+    const auto& legs = list.legs;
+    return {FirstNotBefore(legs.size(), [&](std::size_t i) { return key(legs[i]) < lo; }),
+            FirstNotBefore(legs.size(), [&](std::size_t i) { return key(legs[i]) <= hi; })};
 }
 
 } // namespace karvel

@@ -117,7 +117,7 @@ private:
 
 DividerSearch::DividerSearch(const DesignRequest& request, std::stop_token stop)
     : request_(request), c_(MakeCircuit(request)), stop_(std::move(stop)),
-      tables_(BuildLegTables(request, c_, stop_)) {
+      tables_(BuildLegTables(request, stop_)) {
     // The guaranteed relative moves of the legs at the corners (see above): the upper leg
     // moves by (1 +/- t); the lower leg by as much without a load, at least not backwards
     // with one. aHi = (other leg down) / (output leg up), aLo = (other up) / (output down).
@@ -248,15 +248,16 @@ void DividerSearch::ScanClass(const DividerClass& k, std::vector<FixedLeg>& fixe
 // The positions of the searched list whose v lies in `v`: with the lower leg held,
 // R1 = v * R2eff (U2) or R2eff / v (U1); with R1 held, R2eff = R1 / v (U2) or v * R1 (U1).
 IndexRange DividerSearch::Locate(const DividerClass& k, const LegEntry& held, VRange v) const {
-    const LegList& searched = k.searchUpper ? *k.upper : *k.lower;
     if (k.searchUpper) {
-        const double r2 = held.eff;
-        return c_.wantU1 ? PositionsWithin(searched, false, r2 / v.hi, r2 / v.lo)
-                         : PositionsWithin(searched, false, r2 * v.lo, r2 * v.hi);
+        const double r2 = EffectiveLower(c_, held.value);
+        const auto value = [](const LegEntry& e) { return e.value; };
+        return c_.wantU1 ? PositionsWithin(*k.upper, value, r2 / v.hi, r2 / v.lo)
+                         : PositionsWithin(*k.upper, value, r2 * v.lo, r2 * v.hi);
     }
     const double r1 = held.value;
-    return c_.wantU1 ? PositionsWithin(searched, true, r1 * v.lo, r1 * v.hi)
-                     : PositionsWithin(searched, true, r1 / v.hi, r1 / v.lo);
+    const auto eff = [this](const LegEntry& e) { return EffectiveLower(c_, e.value); };
+    return c_.wantU1 ? PositionsWithin(*k.lower, eff, r1 * v.lo, r1 * v.hi)
+                     : PositionsWithin(*k.lower, eff, r1 / v.hi, r1 / v.lo);
 }
 
 // The runs of the searched list within the size constraints, for one held leg. Total and
@@ -267,7 +268,10 @@ void DividerSearch::FindSizeRuns(const DividerClass& k, const LegEntry& held, Fi
     const std::size_t n = legs.size();
     auto r1 = [&](std::size_t i) { return k.searchUpper ? legs[i].value : held.value; };
     auto r2 = [&](std::size_t i) { return k.searchUpper ? held.value : legs[i].value; };
-    auto r2eff = [&](std::size_t i) { return k.searchUpper ? held.eff : legs[i].eff; };
+    const double heldEff = EffectiveLower(c_, held.value);
+    auto r2eff = [&](std::size_t i) {
+        return k.searchUpper ? heldEff : EffectiveLower(c_, legs[i].value);
+    };
     auto size = [&](std::size_t i) {
         return c_.limitMode == LimitMode::Current ? CurrentOf(c_, r1(i), r2eff(i))
                                                   : TotalOf(r1(i), r2(i));
