@@ -58,5 +58,16 @@ void BM_DesignE192ThreeWideWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_DesignE192ThreeWideWindow)->Unit(benchmark::kMillisecond);
 
+// 1 kV with 63 mW parts: no divider passes, so nothing ever fills the list and the search
+// must account for all 1.8e9 dividers, by runs (design_runs.h).
+void BM_DesignE192ThreeNothingPasses(benchmark::State& state) {
+    DesignRequest q = Request(Series::E192, true);
+    q.uo = 1000;
+    q.wanted = 10;
+    q.rating = 0.063;
+    Search(state, q);
+}
+BENCHMARK(BM_DesignE192ThreeNothingPasses)->Unit(benchmark::kMillisecond);
+
 } // namespace
 } // namespace karvel

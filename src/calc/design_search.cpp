@@ -3,6 +3,7 @@
 
 #include "design_legs.h"
 #include "design_rank.h"
+#include "design_runs.h"
 #include "number_separators.h"
 
 #include <algorithm>
@@ -42,9 +43,9 @@ namespace {
 // admissible interval (each leg has then been scanned over all of it), or after the last.
 // Each fixed leg remembers the run it has scanned and only extends it.
 //
-// The total/current and output-resistance constraints are monotonic in the searched leg as
-// well: their runs come from binary searches with the very functions the evaluation uses,
-// so the dividers outside them are counted exactly without being evaluated.
+// The constraints also keep or remove whole runs of the searched list (design_runs.h), so the
+// dividers they remove are counted without being evaluated; this is what keeps a search fast
+// when the constraints leave fewer dividers than were asked for, and the list never fills.
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kWiden = 1e-9;
@@ -83,9 +84,8 @@ struct DividerClass {
 // What the search knows about one fixed leg of a class.
 struct FixedLeg {
     bool started = false;
-    IndexRange scanned;   // positions of the searched list evaluated or counted so far
-    IndexRange limit;     // positions within the total/current range
-    IndexRange bothSizes; // ... and within the output-resistance range as well
+    IndexRange scanned; // positions of the searched list evaluated or counted so far
+    HeldRuns runs;      // what the constraints keep and remove of it
 };
 
 class DividerSearch {
@@ -101,7 +101,6 @@ private:
     bool Finished(VRange ring) const;
     void ScanClass(const DividerClass& k, std::vector<FixedLeg>& fixed, VRange ring);
     IndexRange Locate(const DividerClass& k, const LegEntry& held, VRange v) const;
-    void FindSizeRuns(const DividerClass& k, const LegEntry& held, FixedLeg& f) const;
     void Count(const DividerClass& k, std::size_t heldAt, FixedLeg& f, IndexRange run);
     void Examine(const DividerClass& k, const LegEntry& held, std::size_t at);
 
@@ -233,7 +232,8 @@ void DividerSearch::ScanClass(const DividerClass& k, std::vector<FixedLeg>& fixe
         FixedLeg& f = fixed[j];
         if (!f.started) {
             f.started = true;
-            FindSizeRuns(k, heldList.legs[j], f);
+            const LegList* searched = k.searchUpper ? k.upper : k.lower;
+            f.runs = FindHeldRuns(c_, request_.rating, {searched, k.searchUpper, heldList.legs[j]});
             f.scanned = {want.begin, want.begin};
         }
         // Extends the scanned run to cover `want`; a gap between them is scanned as well.
@@ -260,47 +260,23 @@ IndexRange DividerSearch::Locate(const DividerClass& k, const LegEntry& held, VR
                      : PositionsWithin(*k.lower, eff, r1 / v.hi, r1 / v.lo);
 }
 
-// The runs of the searched list within the size constraints, for one held leg. Total and
-// output resistance grow with the searched leg and the current falls, so each constraint
-// keeps one run; its ends come from the same functions the evaluation applies.
-void DividerSearch::FindSizeRuns(const DividerClass& k, const LegEntry& held, FixedLeg& f) const {
-    const auto& legs = (k.searchUpper ? *k.upper : *k.lower).legs;
-    const std::size_t n = legs.size();
-    auto r1 = [&](std::size_t i) { return k.searchUpper ? legs[i].value : held.value; };
-    auto r2 = [&](std::size_t i) { return k.searchUpper ? held.value : legs[i].value; };
-    const double heldEff = EffectiveLower(c_, held.value);
-    auto r2eff = [&](std::size_t i) {
-        return k.searchUpper ? heldEff : EffectiveLower(c_, legs[i].value);
-    };
-    auto size = [&](std::size_t i) {
-        return c_.limitMode == LimitMode::Current ? CurrentOf(c_, r1(i), r2eff(i))
-                                                  : TotalOf(r1(i), r2(i));
-    };
-    const bool falling = c_.limitMode == LimitMode::Current;
-    f.limit = {0, n};
-    if (c_.limitMode != LimitMode::None) {
-        const ValueRange& l = c_.limit;
-        const double first = falling ? l.max.value_or(kInf) : l.min.value_or(0);
-        const double last = falling ? l.min.value_or(0) : l.max.value_or(kInf);
-        f.limit = {
-            FirstNotBefore(n, [&](auto i) { return falling ? size(i) > first : size(i) < first; }),
-            FirstNotBefore(n, [&](auto i) { return falling ? size(i) >= last : size(i) <= last; })};
-    }
-    const double routMin = c_.rout.min.value_or(0), routMax = c_.rout.max.value_or(kInf);
-    const IndexRange rout{
-        FirstNotBefore(n, [&](auto i) { return RoutOf(r1(i), r2eff(i)) < routMin; }),
-        FirstNotBefore(n, [&](auto i) { return RoutOf(r1(i), r2eff(i)) <= routMax; })};
-    f.bothSizes = Intersect(f.limit, rout);
-}
-
+// Counts a run of the searched list against the constraints in their order and evaluates what
+// they leave: the dividers within both size ranges, less the two runs surely over the rating.
 void DividerSearch::Count(const DividerClass& k, std::size_t heldAt, FixedLeg& f, IndexRange run) {
-    const std::size_t inLimit = Intersect(run, f.limit).size();
-    const IndexRange pass = Intersect(run, f.bothSizes);
+    const HeldRuns& r = f.runs;
+    const std::size_t inLimit = Intersect(run, r.limit).size();
+    const IndexRange sized = Intersect(run, r.sizes);
+    const IndexRange rest{std::max(sized.begin, r.heldOverRating.end), sized.end};
+    const IndexRange below{rest.begin, std::min(rest.end, r.ownOverRating.begin)};
+    const IndexRange above{std::max(rest.begin, r.ownOverRating.end), rest.end};
     result_.removed.limit += run.size() - inLimit;
-    result_.removed.rout += inLimit - pass.size();
+    result_.removed.rout += inLimit - sized.size();
+    result_.removed.power += sized.size() - below.size() - above.size();
     const LegEntry& held = (k.searchUpper ? *k.lower : *k.upper).legs[heldAt];
-    for (std::size_t i = pass.begin; i < pass.end; ++i) {
-        Examine(k, held, i);
+    for (const IndexRange part : {below, above}) {
+        for (std::size_t i = part.begin; i < part.end; ++i) {
+            Examine(k, held, i);
+        }
     }
 }
 

@@ -38,10 +38,11 @@ struct DesignResult {
 //
 // The result is the same as ranking every allowed divider, which the tests check; the search
 // merely skips those that provably cannot reach the list. `stop` is polled between legs; a
-// requested stop ends the search early with `cancelled` set.
+// requested stop ends the search early with `cancelled` set. The search keeps no state of its
+// own, so several may run at once on different threads.
 //
 // Example: Uo 10 V, U2 1 V, E24, 10 Ohm..1 MOhm, 0.1 % parts, window +/-1 %: the first rows
-// are 18k/2k, 27k/3k, 2.7k/300 and 180k/20k, all with error 0.
+// are 18k/2k, 27k/3k, 2.7k/300 and 1.8k/200, all with error 0.
 DesignResult FindDividers(const DesignRequest& request, std::stop_token stop = {});
 
 // Why a finished search listed nothing, for the status line: the constraint that removed the

@@ -18,11 +18,20 @@ std::string Number(double x) {
     return std::string(buffer.data(), result.ptr);
 }
 
+// A resistance without an exponent ("1000000", "0.47"), still the shortest text that reads
+// back: in "1e+06+1e+06" the series' plus would be lost among the exponents' signs.
+std::string Ohms(double x) {
+    std::array<char, 32> buffer{};
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::fixed);
+    return std::string(buffer.data(), result.ptr);
+}
+
 std::string Parts(const Leg& leg, std::string_view separator) {
-    std::string text = Number(leg.parts[0]);
+    std::string text = Ohms(leg.parts[0]);
     if (leg.kind != LegKind::Single) {
         text += separator;
-        text += Number(leg.parts[1]);
+        text += Ohms(leg.parts[1]);
     }
     return text;
 }

@@ -15,8 +15,8 @@ namespace karvel {
 //
 // TSV: the header "fits r1 r2 u_nom u_min u_max error current rout power" (tab-separated),
 // then one line per divider. fits is "true" or "false"; a leg is "4700", "2000+5600" or
-// "10000||47000"; power lists the worst-case watts of each part, R1's first, separated by
-// commas. Nothing found: the header alone.
+// "10000||47000" (parts never in exponent form, "1000000+1000000"); power lists the worst-case
+// watts of each part, R1's first, separated by commas. Nothing found: the header alone.
 std::string FindTsv(const DesignResult& result);
 
 // JSON: an array of objects {"fits": bool, "r1": {"kind": "single"|"series"|"parallel",

@@ -142,6 +142,27 @@ std::vector<SearchCase> Cases() {
     add("PowerRating", q);
     q = Make(48, 1, Series::E3, 10, 1e6, false);
     add("ExactE3", q);
+    // The rating leaves fewer dividers than asked for, so the list never fills and every
+    // divider must be counted (some runs of them at once, design_runs.h).
+    q = Make(500, 10, Series::E12, 10, 1e6, true);
+    q.rating = 0.063;
+    q.load = 1e5;
+    q.count = 1000;
+    add("RatingLeavesAFewWithLoad", q);
+    q = Make(200, 150, Series::E6, 10, 1e5, true);
+    q.side = WantedSide::U1;
+    q.rating = 0.063;
+    q.load = 1e4;
+    q.count = 1000;
+    add("RatingLeavesOneAcrossR1", q);
+    q = Make(150, 50, Series::E12, 10, 1e5, true);
+    q.rating = 0.063;
+    q.count = 1000;
+    add("RatingLeavesHundreds", q);
+    q.uo = 120;
+    q.wanted = 10;
+    q.load = 1000; // heavy enough to move the lower leg's power peak well away from R2 = R1
+    add("RatingWithHeavyLoad", q);
     return cases;
 }
 
@@ -159,6 +180,10 @@ TEST_P(SearchTest, FindsTheSameListAsRankingEverything) {
         ASSERT_TRUE(a.r1 == b.r1 && a.r2 == b.r2)
             << "row " << i << ": " << Describe(a) << " instead of " << Describe(b);
         EXPECT_EQ(a.power, b.power) << "row " << i;
+    }
+    // A list that is not full means every divider was met and checked.
+    if (ref.list.size() < static_cast<std::size_t>(q.count)) {
+        EXPECT_EQ(found.removed, ref.removed);
     }
 }
 

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: MIT
+// The runs the search skips or counts at once, position by position against a direct check of
+// each divider of the list.
+#include "calc/design_runs.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace karvel {
+namespace {
+
+struct RunsCase {
+    const char* name;
+    double uo, wanted, load, rating;
+    bool wantU1;
+    LimitMode limitMode;
+    ValueRange limit, rout;
+};
+
+void PrintTo(const RunsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// A heavy load moves the peak of the lower leg's power away from R2 = R1.
+const RunsCase kRunsCases[] = {
+    {"NoLoad", 100, 20, 0, 0.063, false, LimitMode::Total, {2e3, 5e4}, {{}, 1e4}},
+    {"LightLoad", 100, 20, 1e5, 0.125, false, LimitMode::None, {}, {100.0, {}}},
+    {"HeavyLoad", 60, 10, 470, 0.063, false, LimitMode::Current, {1e-3, 2e-2}, {}},
+    {"HeavyLoadAcrossR1", 60, 45, 220, 0.25, true, LimitMode::Current, {{}, 0.1}, {}},
+};
+
+class RunsTest : public ::testing::TestWithParam<RunsCase> {};
+
+// Whether x lies above `limit` by more than the rounding of two ways of computing it.
+int Side(double x, double limit) {
+    const double r = x / limit - 1;
+    return r > 1e-12 ? 1 : (r < -1e-12 ? -1 : 0);
+}
+
+bool In(IndexRange r, std::size_t i) {
+    return i >= r.begin && i < r.end;
+}
+
+TEST_P(RunsTest, EveryPositionMatchesADirectCheck) {
+    const RunsCase& k = GetParam();
+    DesignRequest q;
+    q.uo = k.uo;
+    q.wanted = k.wanted;
+    q.side = k.wantU1 ? WantedSide::U1 : WantedSide::U2;
+    q.series = Series::E12;
+    q.partMax = 1e5;
+    q.three = true;
+    q.limitMode = k.limitMode;
+    q.limit = k.limit;
+    q.rout = k.rout;
+    if (k.load > 0) {
+        q.load = k.load;
+    }
+    const DesignCircuit c = MakeCircuit(q);
+    const LegTables t = BuildLegTables(q, {});
+    int overOwn = 0;
+    for (const LegList* list : {&t.singles, &t.series, &t.parallel}) {
+        for (const bool upper : {true, false}) {
+            for (const LegEntry& held : t.singles.legs) {
+                const HeldRuns runs = FindHeldRuns(c, k.rating, {list, upper, held});
+                for (std::size_t i = 0; i < list->legs.size(); ++i) {
+                    const double r1 = upper ? list->legs[i].value : held.value;
+                    const double r2 = upper ? held.value : list->legs[i].value;
+                    const double r2eff = k.load > 0 ? r2 * k.load / (r2 + k.load) : r2;
+                    const double u2 = k.uo * r2eff / (r1 + r2eff);
+                    const double p1 = (k.uo - u2) * (k.uo - u2) / r1;
+                    const double p2 = u2 * u2 / r2;
+                    const double parts = list->kind == LegKind::Single ? 1 : 2;
+                    const int heldSide = Side(upper ? p2 : p1, k.rating);
+                    const int ownSide = Side((upper ? p1 : p2) / parts, k.rating);
+                    if (heldSide != 0) {
+                        EXPECT_EQ(In(runs.heldOverRating, i), heldSide > 0) << i;
+                    }
+                    if (ownSide != 0) {
+                        EXPECT_EQ(In(runs.ownOverRating, i), ownSide > 0) << i;
+                        overOwn += ownSide > 0;
+                    }
+                    const double size =
+                        k.limitMode == LimitMode::Current ? k.uo / (r1 + r2eff) : r1 + r2;
+                    const bool inLimit = k.limitMode == LimitMode::None || k.limit.Contains(size);
+                    EXPECT_EQ(In(runs.limit, i), inLimit) << i;
+                    const double rout = r1 * r2eff / (r1 + r2eff);
+                    EXPECT_EQ(In(runs.sizes, i), inLimit && k.rout.Contains(rout)) << i;
+                }
+            }
+        }
+    }
+    EXPECT_GT(overOwn, 0); // the runs are not all empty
+}
+
+INSTANTIATE_TEST_SUITE_P(Circuits, RunsTest, ::testing::ValuesIn(kRunsCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace karvel
