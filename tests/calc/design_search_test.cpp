@@ -4,7 +4,9 @@
 #include "calc/design_search.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <random>
 #include <stop_token>
 #include <string>
 #include <vector>
@@ -189,6 +191,55 @@ TEST_P(SearchTest, FindsTheSameListAsRankingEverything) {
 
 INSTANTIATE_TEST_SUITE_P(Requests, SearchTest, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Small requests with every option drawn at random (a fixed seed): the lists and, when they
+// are not full, the counts must match the reference's.
+TEST(SearchRandom, MatchesRankingEverything) {
+    std::mt19937 random(20261217);
+    auto pick = [&random](auto first, auto last) {
+        return std::uniform_real_distribution<double>(first, last)(random);
+    };
+    auto chance = [&random](double p) { return std::bernoulli_distribution(p)(random); };
+    for (int n = 0; n < 60; ++n) {
+        DesignRequest q = Make(std::pow(10, pick(-1, 3)), 1, static_cast<Series>(n % 3),
+                               std::pow(10, pick(0, 2)), std::pow(10, pick(3, 5)), chance(0.6));
+        q.wanted = q.uo * pick(0.02, 0.98);
+        q.side = chance(0.5) ? WantedSide::U1 : WantedSide::U2;
+        q.uoTolPercent = chance(0.5) ? pick(0, 10) : 0;
+        q.tolPercent = kToleranceClasses[random() % kToleranceClasses.size()];
+        q.windowPercent = pick(0.1, 10);
+        q.count = 1 + static_cast<int>(random() % 60);
+        if (chance(0.3)) {
+            q.load = std::pow(10, pick(1, 5));
+        }
+        if (chance(0.3)) {
+            q.limitMode = chance(0.5) ? LimitMode::Total : LimitMode::Current;
+            const double mid = q.limitMode == LimitMode::Total ? std::pow(10, pick(2, 4))
+                                                               : q.uo / std::pow(10, pick(2, 4));
+            q.limit = {chance(0.7) ? std::optional(mid / 3) : std::nullopt,
+                       chance(0.7) ? std::optional(mid * 3) : std::nullopt};
+        }
+        if (chance(0.2)) {
+            q.rout = {std::pow(10, pick(0, 2)), std::nullopt};
+        }
+        if (chance(0.3)) {
+            q.rating = kPowerRatings[random() % kPowerRatings.size()];
+        }
+        ASSERT_TRUE(ValidateDesign(q, {}).empty()) << n;
+        const Reference ref = RankEverything(q);
+        const DesignResult found = FindDividers(q);
+        ASSERT_EQ(found.candidates.size(), ref.list.size()) << "request " << n;
+        for (std::size_t i = 0; i < ref.list.size(); ++i) {
+            ASSERT_TRUE(found.candidates[i].r1 == ref.list[i].r1 &&
+                        found.candidates[i].r2 == ref.list[i].r2)
+                << "request " << n << " row " << i << ": " << Describe(found.candidates[i])
+                << " instead of " << Describe(ref.list[i]);
+        }
+        if (ref.list.size() < static_cast<std::size_t>(q.count)) {
+            EXPECT_EQ(found.removed, ref.removed) << "request " << n;
+        }
+    }
+}
 
 // With nothing listed every divider was met, so the counts match the reference's exactly.
 TEST(SearchRemovals, CountEveryDividerWhenNothingIsListed) {
