@@ -20,6 +20,7 @@ std::uint64_t Bits(double x) {
 void BuildPairs(const std::vector<double>& parts, LegKind kind, LegList& list,
                 const std::stop_token& stop) {
     list.kind = kind;
+    list.parts = parts;
     const auto n = static_cast<std::uint16_t>(parts.size());
     const std::size_t count = static_cast<std::size_t>(n) * (n + 1) / 2;
     if (n == 0) {
@@ -51,15 +52,15 @@ void BuildPairs(const std::vector<double>& parts, LegKind kind, LegList& list,
             return;
         }
         for (std::uint16_t b = a; b < n; ++b) {
-            const double v = LegValue(kind, parts[a], parts[b]);
-            list.legs[next[bucket(v)]++] = {v, a, b};
+            list.legs[next[bucket(LegValue(kind, parts[a], parts[b]))]++] = {a, b};
         }
     }
     auto& legs = list.legs;
     for (std::size_t i = 1; i < legs.size(); ++i) {
         const LegEntry e = legs[i];
+        const double v = list.Value(e);
         std::size_t j = i;
-        for (; j > 0 && legs[j - 1].value > e.value; --j) {
+        for (; j > 0 && list.Value(legs[j - 1]) > v; --j) {
             legs[j] = legs[j - 1];
         }
         legs[j] = e;
@@ -72,8 +73,9 @@ LegTables BuildLegTables(const DesignRequest& request, std::stop_token stop) {
     LegTables t;
     t.parts = SeriesValuesIn(request.series, request.partMin, request.partMax);
     t.singles.kind = LegKind::Single;
+    t.singles.parts = t.parts;
     for (std::uint16_t i = 0; i < t.parts.size(); ++i) {
-        t.singles.legs.push_back({t.parts[i], i, i});
+        t.singles.legs.push_back({i, i});
     }
     t.series.kind = LegKind::Series;
     t.parallel.kind = LegKind::Parallel;

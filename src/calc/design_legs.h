@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <stop_token>
 #include <vector>
 
@@ -13,10 +14,11 @@ namespace karvel {
 // The legs the designer combines, sorted by resistance so that the search can find, for one
 // fixed leg, the other legs that give an output in a range with two binary searches.
 
-// A leg of a list: its resistance and its parts as indices into LegTables::parts (b == a for
-// a single part). Sixteen bytes: the pair lists hold up to half a million of them each.
+// A leg of a list: its parts as indices into LegTables::parts (b == a for a single part).
+// Four bytes, its resistance worked out again wherever it is needed, always by LegValue: the
+// pair lists hold up to half a million legs each, and a larger entry costs more in fresh
+// memory pages than the recomputation does.
 struct LegEntry {
-    double value = 0;
     std::uint16_t a = 0;
     std::uint16_t b = 0;
 };
@@ -25,10 +27,21 @@ struct LegEntry {
 // EffectiveLower(value) never falls as the value grows, so the order holds for it too.
 struct LegList {
     LegKind kind = LegKind::Single;
+    std::span<const double> parts; // LegTables::parts
     std::vector<LegEntry> legs;
+
+    double Value(const LegEntry& e) const { return LegValue(kind, parts[e.a], parts[e.b]); }
+    double Value(std::size_t i) const { return Value(legs[i]); }
 };
 
+// The lists refer to `parts`, which a move keeps in place; a copy would not, so there is none.
 struct LegTables {
+    LegTables() = default;
+    LegTables(const LegTables&) = delete;
+    LegTables& operator=(const LegTables&) = delete;
+    LegTables(LegTables&&) = default;
+    LegTables& operator=(LegTables&&) = default;
+
     std::vector<double> parts; // the series' values within the part range, ascending
     LegList singles;
     LegList series;   // every pair a <= b, a + b; empty unless pairs were asked for
@@ -71,13 +84,13 @@ template <typename Before> std::size_t FirstNotBefore(std::size_t n, Before befo
     return lo;
 }
 
-// The positions whose key(entry) lies within [lo, hi], for a key that never falls along the
-// list.
+// The positions whose key(value) lies within [lo, hi], for a key that never falls as the
+// value grows.
 template <typename Key>
 IndexRange PositionsWithin(const LegList& list, Key key, double lo, double hi) {
-    const auto& legs = list.legs;
-    return {FirstNotBefore(legs.size(), [&](std::size_t i) { return key(legs[i]) < lo; }),
-            FirstNotBefore(legs.size(), [&](std::size_t i) { return key(legs[i]) <= hi; })};
+    const std::size_t n = list.legs.size();
+    return {FirstNotBefore(n, [&](std::size_t i) { return key(list.Value(i)) < lo; }),
+            FirstNotBefore(n, [&](std::size_t i) { return key(list.Value(i)) <= hi; })};
 }
 
 } // namespace karvel

@@ -15,14 +15,10 @@ struct Divider {
     const HeldLeg& leg;
     double heldEff;
 
-    double R1(std::size_t i) const {
-        return leg.searchUpper ? leg.searched->legs[i].value : leg.held.value;
-    }
-    double R2(std::size_t i) const {
-        return leg.searchUpper ? leg.held.value : leg.searched->legs[i].value;
-    }
+    double R1(std::size_t i) const { return leg.searchUpper ? leg.searched->Value(i) : leg.held; }
+    double R2(std::size_t i) const { return leg.searchUpper ? leg.held : leg.searched->Value(i); }
     double R2eff(std::size_t i) const {
-        return leg.searchUpper ? heldEff : EffectiveLower(c, leg.searched->legs[i].value);
+        return leg.searchUpper ? heldEff : EffectiveLower(c, leg.searched->Value(i));
     }
     double Size(std::size_t i) const {
         return c.limitMode == LimitMode::Current ? CurrentOf(c, R1(i), R2eff(i))
@@ -80,7 +76,7 @@ void RatingRuns(const Divider& d, std::size_t n, double rating, HeldRuns& runs) 
 } // namespace
 
 HeldRuns FindHeldRuns(const DesignCircuit& c, std::optional<double> rating, const HeldLeg& leg) {
-    const Divider d{c, leg, EffectiveLower(c, leg.held.value)};
+    const Divider d{c, leg, EffectiveLower(c, leg.held)};
     const std::size_t n = leg.searched->legs.size();
     HeldRuns runs;
     runs.limit = LimitRun(d, n);

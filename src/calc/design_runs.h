@@ -25,7 +25,7 @@ struct HeldRuns {
 struct HeldLeg {
     const LegList* searched;
     bool searchUpper; // the searched list gives R1; the held leg is R2 (else the other way)
-    LegEntry held;    // always a single part
+    double held;      // the held leg's resistance, always a single part
 };
 
 // The runs for `leg` under the circuit's size limits and an optional rating (watts).

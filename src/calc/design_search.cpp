@@ -100,7 +100,7 @@ private:
     VRange Ring(int pass) const;
     bool Finished(VRange ring) const;
     void ScanClass(const DividerClass& k, std::vector<FixedLeg>& fixed, VRange ring);
-    IndexRange Locate(const DividerClass& k, const LegEntry& held, VRange v) const;
+    IndexRange Locate(const DividerClass& k, double held, VRange v) const;
     void Count(const DividerClass& k, std::size_t heldAt, FixedLeg& f, IndexRange run);
     void Examine(const DividerClass& k, const LegEntry& held, std::size_t at);
 
@@ -225,7 +225,7 @@ void DividerSearch::ScanClass(const DividerClass& k, std::vector<FixedLeg>& fixe
         if (v.Empty()) {
             continue;
         }
-        const IndexRange want = Locate(k, heldList.legs[j], Widen(v));
+        const IndexRange want = Locate(k, heldList.Value(j), Widen(v));
         if (want.size() == 0) {
             continue;
         }
@@ -233,7 +233,8 @@ void DividerSearch::ScanClass(const DividerClass& k, std::vector<FixedLeg>& fixe
         if (!f.started) {
             f.started = true;
             const LegList* searched = k.searchUpper ? k.upper : k.lower;
-            f.runs = FindHeldRuns(c_, request_.rating, {searched, k.searchUpper, heldList.legs[j]});
+            f.runs =
+                FindHeldRuns(c_, request_.rating, {searched, k.searchUpper, heldList.Value(j)});
             f.scanned = {want.begin, want.begin};
         }
         // Extends the scanned run to cover `want`; a gap between them is scanned as well.
@@ -247,15 +248,15 @@ void DividerSearch::ScanClass(const DividerClass& k, std::vector<FixedLeg>& fixe
 
 // The positions of the searched list whose v lies in `v`: with the lower leg held,
 // R1 = v * R2eff (U2) or R2eff / v (U1); with R1 held, R2eff = R1 / v (U2) or v * R1 (U1).
-IndexRange DividerSearch::Locate(const DividerClass& k, const LegEntry& held, VRange v) const {
+IndexRange DividerSearch::Locate(const DividerClass& k, double held, VRange v) const {
     if (k.searchUpper) {
-        const double r2 = EffectiveLower(c_, held.value);
-        const auto value = [](const LegEntry& e) { return e.value; };
+        const double r2 = EffectiveLower(c_, held);
+        const auto value = [](double r) { return r; };
         return c_.wantU1 ? PositionsWithin(*k.upper, value, r2 / v.hi, r2 / v.lo)
                          : PositionsWithin(*k.upper, value, r2 * v.lo, r2 * v.hi);
     }
-    const double r1 = held.value;
-    const auto eff = [this](const LegEntry& e) { return EffectiveLower(c_, e.value); };
+    const double r1 = held;
+    const auto eff = [this](double r) { return EffectiveLower(c_, r); };
     return c_.wantU1 ? PositionsWithin(*k.lower, eff, r1 * v.lo, r1 * v.hi)
                      : PositionsWithin(*k.lower, eff, r1 / v.hi, r1 / v.lo);
 }

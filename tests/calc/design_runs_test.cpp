@@ -62,11 +62,17 @@ TEST_P(RunsTest, EveryPositionMatchesADirectCheck) {
     int overOwn = 0;
     for (const LegList* list : {&t.singles, &t.series, &t.parallel}) {
         for (const bool upper : {true, false}) {
-            for (const LegEntry& held : t.singles.legs) {
+            for (const double held : t.parts) {
                 const HeldRuns runs = FindHeldRuns(c, k.rating, {list, upper, held});
                 for (std::size_t i = 0; i < list->legs.size(); ++i) {
-                    const double r1 = upper ? list->legs[i].value : held.value;
-                    const double r2 = upper ? held.value : list->legs[i].value;
+                    const LegEntry& e = list->legs[i];
+                    const double own =
+                        list->kind == LegKind::Single ? t.parts[e.a]
+                        : list->kind == LegKind::Series
+                            ? t.parts[e.a] + t.parts[e.b]
+                            : t.parts[e.a] * t.parts[e.b] / (t.parts[e.a] + t.parts[e.b]);
+                    const double r1 = upper ? own : held;
+                    const double r2 = upper ? held : own;
                     const double r2eff = k.load > 0 ? r2 * k.load / (r2 + k.load) : r2;
                     const double u2 = k.uo * r2eff / (r1 + r2eff);
                     const double p1 = (k.uo - u2) * (k.uo - u2) / r1;
