@@ -5,10 +5,48 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace karvel {
 namespace {
+
+// Every pair exactly once, ascending by value, ties in the order of their parts.
+TEST(LegTablesTest, PairListsAreSortedAndComplete) {
+    DesignRequest q;
+    q.series = Series::E3;
+    q.partMax = 47;
+    q.three = true;
+    const LegTables e3 = BuildLegTables(q, {});
+    EXPECT_EQ(e3.parts, (std::vector<double>{10, 22, 47}));
+    std::vector<double> sums;
+    for (std::size_t i = 0; i < e3.series.legs.size(); ++i) {
+        sums.push_back(e3.series.Value(i));
+    }
+    EXPECT_EQ(sums, (std::vector<double>{20, 32, 44, 57, 69, 94}));
+
+    q.series = Series::E24;
+    q.partMax = 1e5;
+    const LegTables t = BuildLegTables(q, {});
+    const std::size_t n = t.parts.size();
+    for (const LegList* list : {&t.series, &t.parallel}) {
+        ASSERT_EQ(list->legs.size(), n * (n + 1) / 2);
+        std::set<std::pair<int, int>> seen;
+        for (std::size_t i = 0; i < list->legs.size(); ++i) {
+            const LegEntry& e = list->legs[i];
+            EXPECT_LE(e.a, e.b);
+            EXPECT_TRUE(seen.insert({e.a, e.b}).second) << "twice: " << e.a << " " << e.b;
+            if (i > 0) {
+                const LegEntry& p = list->legs[i - 1];
+                const double before = list->Value(p), here = list->Value(e);
+                EXPECT_TRUE(before < here ||
+                            (before == here && std::pair(p.a, p.b) < std::pair(e.a, e.b)))
+                    << i;
+            }
+        }
+    }
+}
 
 struct RunsCase {
     const char* name;
