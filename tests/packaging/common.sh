@@ -23,10 +23,12 @@ expected_files() {
     local id=$KARVEL_APP_ID data=$KARVEL_INSTALL_DATADIR size
     {
         echo "$KARVEL_INSTALL_BINDIR/karvel"
+        echo "$KARVEL_INSTALL_BINDIR/karvel-find"
         echo "$data/karvel/help.pdf"
         echo "$data/applications/$id.desktop"
         echo "$data/metainfo/$id.metainfo.xml"
         echo "$KARVEL_INSTALL_MANDIR/man1/karvel.1.gz"
+        echo "$KARVEL_INSTALL_MANDIR/man1/karvel-find.1.gz"
         echo "$data/icons/hicolor/scalable/apps/$id.svg"
         for size in "${KARVEL_ICON_SIZES[@]}"; do
             echo "$data/icons/hicolor/${size}x${size}/apps/$id.png"
@@ -52,6 +54,16 @@ png_size() {
     [ "${bytes[*]:12:4}" = "73 72 68 82" ] || return 0
     echo "$(((bytes[16] << 24) | (bytes[17] << 16) | (bytes[18] << 8) | bytes[19]))" \
         "$(((bytes[20] << 24) | (bytes[21] << 16) | (bytes[22] << 8) | bytes[23]))"
+}
+
+# Runs an installed karvel-find with a bare environment on a divider it must solve: 10 V to
+# 1 V, whose best E24 divider is 18 kOhm over 2 kOhm.
+check_find() {
+    local output
+    output=$(env -i PATH=/usr/bin:/bin "$1" --uo 10 --u2 1 --count 1) ||
+        fail "karvel-find failed: $output"
+    [ "$(sed -n 2p <<<"$output" | cut -f2,3)" = "$(printf '18000\t2000')" ] ||
+        fail "karvel-find does not find 18k over 2k: $output"
 }
 
 # The value of a key in the [Desktop Entry] group of a desktop file.

@@ -68,7 +68,11 @@ while read -r mode owner _ _ _ path _; do
     d*) expected=drwxr-xr-x ;;
     *) expected=-rw-r--r-- ;;
     esac
-    [ "$path" = "./usr/$KARVEL_INSTALL_BINDIR/karvel" ] && expected=-rwxr-xr-x
+    case $path in
+    "./usr/$KARVEL_INSTALL_BINDIR/karvel" | "./usr/$KARVEL_INSTALL_BINDIR/karvel-find")
+        expected=-rwxr-xr-x
+        ;;
+    esac
     [ "$mode" = "$expected" ] || fail "$path has mode $mode, expected $expected"
     # A folder that holds no packaged file would be left behind empty on the user's system.
     if [[ $mode == d* ]] && ! grep -q "^${path#./usr/}" <<<"$files"; then
@@ -91,6 +95,7 @@ if grep -q '\.debug_info' <<<"$sections"; then
     fail "the packaged program is not stripped"
 fi
 [ -f "$root/usr/$KARVEL_INSTALL_DATADIR/karvel/help.pdf" ] || fail "help.pdf is not packaged"
+check_find "$root/usr/$KARVEL_INSTALL_BINDIR/karvel-find"
 
 run_karvel() {
     env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" LANG=C.UTF-8 \

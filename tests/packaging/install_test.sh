@@ -25,6 +25,7 @@ same_list "installed files under /usr" "$(expected_files)" "$actual"
 id=$KARVEL_APP_ID
 data=$prefix/$KARVEL_INSTALL_DATADIR
 [ -x "$prefix/$KARVEL_INSTALL_BINDIR/karvel" ] || fail "the program is not executable"
+check_find "$prefix/$KARVEL_INSTALL_BINDIR/karvel-find"
 cmp -s "$data/karvel/help.pdf" "$build/src/app/help.pdf" || fail "help.pdf is not the built guide"
 
 # Icons: the scalable one is the 32 px master itself; each fixed size is a PNG of that size.
@@ -62,12 +63,14 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" |
 grep -q "<release version=\"$KARVEL_VERSION\" date=\"[0-9]\{4\}-[0-9]\{2\}-[0-9]\{2\}\"" \
     "$metainfo" || fail "no dated release $KARVEL_VERSION in the AppStream data"
 
-# The manual page: a valid gzip stream, section 1, and no warning from groff at all levels.
-man=$prefix/$KARVEL_INSTALL_MANDIR/man1/karvel.1.gz
-gzip -t "$man" || fail "karvel.1.gz is not a gzip file"
-page=$(gzip -dc "$man")
-grep -q '^\.TH KARVEL 1 ' <<<"$page" || fail "karvel.1 does not start a section 1 page"
-report=$(groff -man -ww -z -Tutf8 <<<"$page" 2>&1) || fail "groff failed: $report"
-[ -z "$report" ] || fail "groff warns about karvel.1: $report"
+# The manual pages: valid gzip streams, section 1, and no warning from groff at all levels.
+for name in karvel karvel-find; do
+    man=$prefix/$KARVEL_INSTALL_MANDIR/man1/$name.1.gz
+    gzip -t "$man" || fail "$name.1.gz is not a gzip file"
+    page=$(gzip -dc "$man")
+    grep -q "^\.TH ${name^^} 1 " <<<"$page" || fail "$name.1 does not start a section 1 page"
+    report=$(groff -man -ww -z -Tutf8 <<<"$page" 2>&1) || fail "groff failed: $report"
+    [ -z "$report" ] || fail "groff warns about $name.1: $report"
+done
 
 echo "install under DESTDIR: $(expected_files | wc -l) files checked"

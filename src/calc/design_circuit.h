@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "design_request.h"
+
+#include <array>
+
+namespace karvel {
+
+// The divider the designer evaluates: a supply Uo across the upper leg R1 in series with the
+// lower leg R2, an optional fixed load across R2. A leg is one part, or two parts in series or
+// in parallel. Every part may lie anywhere within its tolerance, the supply within its own;
+// the load is exact. Plain double arithmetic throughout (the core builds with
+// -ffp-contract=off, so every result is the same on every CPU).
+
+enum class LegKind { Single, Series, Parallel };
+
+struct Leg {
+    LegKind kind = LegKind::Single;
+    std::array<double, 2> parts{}; // ohms; parts[1] only for a pair, parts[0] <= parts[1]
+    int PartCount() const { return kind == LegKind::Single ? 1 : 2; }
+    bool operator==(const Leg&) const = default;
+};
+
+// a || b as 1 / (1/a + 1/b): this form never decreases when a or b grows, also in rounded
+// arithmetic, which the search's binary searches rely on.
+double Parallel(double a, double b);
+
+// The resistance of a leg from its parts: a, a + b or a || b.
+double LegValue(LegKind kind, double a, double b);
+inline double LegValue(const Leg& leg) {
+    return LegValue(leg.kind, leg.parts[0], leg.parts[1]);
+}
+
+// The request reduced to what one evaluation needs: fractions instead of per cent, the window
+// in volts and the point the ranking prefers for the divider's size.
+struct DesignCircuit {
+    double uo = 0;
+    double uoTol = 0; // fraction
+    double tol = 0;   // fraction, every part
+    double load = 0;  // ohms; 0: none
+    bool wantU1 = false;
+    double wanted = 0;
+    VoltageWindow window;
+    LimitMode limitMode = LimitMode::None;
+    ValueRange limit;
+    ValueRange rout;
+    // Total mode or no limit: the preferred R1 + R2 in ohms, the geometric middle of a range
+    // with both ends, else 10 kOhm moved into the range. Current mode: the preferred current,
+    // the middle of its range, else the current 10 kOhm would draw moved into the range.
+    double preferred = 0;
+};
+
+// From a request that ValidateDesign accepts.
+DesignCircuit MakeCircuit(const DesignRequest& request);
+
+// The lower leg with the load across it: r2 || load, or r2 without a load.
+double EffectiveLower(const DesignCircuit& c, double r2);
+
+// The wanted partial voltage at supply `uo`, upper leg r1 and effective lower leg r2eff:
+// U2 = uo * r2eff / (r1 + r2eff) or U1 = uo * r1 / (r1 + r2eff).
+double OutputVoltage(const DesignCircuit& c, double uo, double r1, double r2eff);
+
+// The sizes the limits apply to, all nominal: R1 + R2 without the load; the current drawn
+// from the supply (through R1), Uo / (R1 + R2 || load); the output resistance R1 || R2 || load.
+// The search filters with these same functions so that its counts match the evaluation.
+inline double TotalOf(double r1, double r2) {
+    return r1 + r2;
+}
+inline double CurrentOf(const DesignCircuit& c, double r1, double r2eff) {
+    return c.uo / (r1 + r2eff);
+}
+inline double RoutOf(double r1, double r2eff) {
+    return Parallel(r1, r2eff);
+}
+
+// The unit in which the ranking compares relative errors and excesses (design_rank.h).
+inline constexpr double kRankUnit = 1e-12;
+
+// One divider and everything the designer shows and ranks it by.
+struct DesignCandidate {
+    Leg r1, r2;
+    double uNom = 0;   // the wanted partial voltage, nominal (V)
+    double uMin = 0;   // its worst-case band with every part and the supply at any point of
+    double uMax = 0;   // their tolerances
+    double error = 0;  // (uNom - wanted) / wanted, signed
+    double excess = 0; // volts by which the band passes the window; 0 when it fits
+    bool fits = false; // the whole band lies within the window (ends included)
+    double total = 0;  // R1 + R2, ohms
+    double current = 0;
+    double rout = 0;
+    std::array<double, 3> power{}; // worst-case watts per part, R1's parts first; see below
+    // Ranking keys (design_rank.h): excess / wanted and |error| in whole units of 1e-12, and
+    // the distance of the divider's size from the preferred one on a natural-log scale.
+    double rankExcess = 0;
+    double rankError = 0;
+    double rankSize = 0;
+    int PartCount() const { return r1.PartCount() + r2.PartCount(); }
+};
+
+// Evaluates a divider, everything but the powers (zero here).
+// Example: Uo 10 V, wanted U2 1 V, R1 18 kOhm, R2 2 kOhm, no tolerances: uNom 1, error 0,
+// band 1..1, total 20 kOhm, current 0.5 mA, rout 1.8 kOhm.
+DesignCandidate EvaluateDesign(const DesignCircuit& c, const Leg& r1, const Leg& r2);
+
+// The largest power each part can take over the whole tolerance box (every part and the
+// supply anywhere within their tolerances, the load fixed), in watts, R1's parts first; the
+// unused places are zero.
+std::array<double, 3> WorstCasePowers(const DesignCircuit& c, const Leg& r1, const Leg& r2);
+
+} // namespace karvel

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "design_circuit.h"
+
+#include <cstdint>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+namespace karvel {
+
+// How many dividers each constraint removed, checked in this order: the total-resistance or
+// current range, then the output-resistance range, then the power rating. Each divider is
+// counted once, by the first constraint it fails. The first two are counted for every divider
+// the search meets; the rating only for dividers that would have ranked among those kept so
+// far, the only ones whose powers are worked out. When nothing is listed every divider was met
+// and checked, so the counts are then complete.
+struct DesignRemovals {
+    std::uint64_t limit = 0;
+    std::uint64_t rout = 0;
+    std::uint64_t power = 0;
+    bool operator==(const DesignRemovals&) const = default;
+};
+
+struct DesignResult {
+    std::vector<DesignCandidate> candidates; // the best request.count, in rank order, powers set
+    DesignRemovals removed;
+    std::uint64_t examined = 0; // dividers evaluated
+    bool cancelled = false;     // stopped on request; the list is then empty
+};
+
+// Finds the best `request.count` dividers (design_rank.h) among all pairs of legs the request
+// allows: every part a value of the series within the part range; with `three`, one of the two
+// legs may be two such parts in series or in parallel. Only dividers within every constraint
+// are listed. The request must be one ValidateDesign accepts; throws std::invalid_argument
+// otherwise.
+//
+// The result is the same as ranking every allowed divider, which the tests check; the search
+// merely skips those that provably cannot reach the list. `stop` is polled between legs; a
+// requested stop ends the search early with `cancelled` set. The search keeps no state of its
+// own, so several may run at once on different threads.
+//
+// Example: Uo 10 V, U2 1 V, E24, 10 Ohm..1 MOhm, 0.1 % parts, window +/-1 %: the first rows
+// are 18k/2k, 27k/3k, 2.7k/300 and 1.8k/200, all with error 0.
+DesignResult FindDividers(const DesignRequest& request, std::stop_token stop = {});
+
+// Why a finished search listed nothing, for the status line: the constraint that removed the
+// last dividers, "Нет делителей: все отброшены ограничением мощности" when it removed them
+// all, "Нет делителей: последние отброшены ограничением мощности" when others removed some
+// before it. Empty when something was listed or the search was cancelled.
+std::string DesignEmptyReason(const DesignRequest& request, const DesignResult& result);
+
+} // namespace karvel

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: MIT
+#include "design_text.h"
+
+#include "number_pattern.h"
+#include "significant_digits.h"
+#include "units.h"
+
+#include <algorithm>
+
+namespace karvel {
+namespace {
+
+// The power of ten of unit 0 (kilo, or mega for resistances); each further unit is 10^3 less.
+int TopExponent(DesignUnitKind kind) {
+    return kind == DesignUnitKind::Resistance ? 6 : 3;
+}
+
+NumberPattern Fixed(int decimals) {
+    NumberPattern p;
+    p.minIntegerDigits = 1;
+    p.minDecimals = decimals;
+    p.maxDecimals = decimals;
+    return p;
+}
+
+// Whether rounding to `digits` significant digits carries into a new leading digit (9.996 to
+// three digits is 10.0).
+bool Carries(const SignificantDigits& s, int digits) {
+    if (digits >= kSignificantDigits) {
+        return false;
+    }
+    for (int i = 0; i < digits; ++i) {
+        if (s.d[i] != '9') {
+            return false;
+        }
+    }
+    return s.d[digits] >= '5';
+}
+
+int FloorToThree(int e) {
+    return (e >= 0 ? e / 3 : (e - 2) / 3) * 3;
+}
+
+} // namespace
+
+std::string_view DesignUnitText(DesignUnitKind kind, int unit) {
+    switch (kind) {
+    case DesignUnitKind::Voltage:
+        return VoltUnits[unit];
+    case DesignUnitKind::Current:
+        return CurrUnits[unit];
+    case DesignUnitKind::Power:
+        return PowerUnits[unit];
+    case DesignUnitKind::Resistance:
+        break;
+    }
+    return ResUnits[unit];
+}
+
+double DesignUnitSize(DesignUnitKind kind, int unit) {
+    return kind == DesignUnitKind::Resistance ? ResDivisor[unit] : UnitDivisor[unit];
+}
+
+std::string NumberInUnit(double x, DesignUnitKind kind, int unit, int decimals,
+                         const NumberSeparators& seps) {
+    // Shifting the decimal exponent of the exact digits divides by the unit without rounding.
+    SignificantDigits s = TakeDigits(x);
+    if (s.d[0] != '0') {
+        s.exp10 -= TopExponent(kind) - 3 * unit;
+    }
+    return FormatDigitsFixed(s, Fixed(decimals), seps);
+}
+
+ScaledNumber ScaleNumber(double x, DesignUnitKind kind, int digits, const NumberSeparators& seps) {
+    const SignificantDigits s = TakeDigits(x);
+    const int e = s.exp10 + (Carries(s, digits) ? 1 : 0);
+    const int top = TopExponent(kind);
+    const int group = std::clamp(FloorToThree(e), top - 3 * (kRangeCount - 1), top);
+    ScaledNumber out;
+    out.unit = (top - group) / 3;
+    out.decimals = std::max(0, digits - 1 - (e - group));
+    out.number = NumberInUnit(x, kind, out.unit, out.decimals, seps);
+    return out;
+}
+
+std::string QuantityText(double x, DesignUnitKind kind, int digits, const NumberSeparators& seps) {
+    const ScaledNumber n = ScaleNumber(x, kind, digits, seps);
+    return n.number + " " + std::string(DesignUnitText(kind, n.unit));
+}
+
+std::string LegText(const Leg& leg, Series series, const NumberSeparators& seps) {
+    const int digits = SeriesDigits(series);
+    std::string text = QuantityText(leg.parts[0], DesignUnitKind::Resistance, digits, seps);
+    if (leg.kind != LegKind::Single) {
+        text += leg.kind == LegKind::Series ? " + " : " ∥ ";
+        text += QuantityText(leg.parts[1], DesignUnitKind::Resistance, digits, seps);
+    }
+    return text;
+}
+
+std::string ErrorText(double error, const NumberSeparators& seps) {
+    constexpr int kDecimals = 3;
+    const std::string number = FormatNumber(error * 100, Fixed(kDecimals), seps);
+    const bool zero = number.find_first_not_of("0-" + seps.decimal) == std::string::npos;
+    if (zero) {
+        return FormatNumber(0.0, Fixed(kDecimals), seps) + " %";
+    }
+    return (number.front() == '-' ? "" : "+") + number + " %";
+}
+
+} // namespace karvel
