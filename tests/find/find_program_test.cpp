@@ -23,11 +23,13 @@ std::string Slurp(const std::string& path) {
     return text.str();
 }
 
-// Runs the program with `args` (already quoted for the shell).
+// Runs the program with `args` (already quoted for the shell). The streams go to files named
+// after the running test, since ctest runs the tests of this program side by side.
 Outcome RunProgram(const std::string& args) {
-    const std::string dir = ::testing::TempDir();
-    const std::string out = dir + "karvel_find_out.txt";
-    const std::string err = dir + "karvel_find_err.txt";
+    const std::string stem = ::testing::TempDir() + "karvel_find_" +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string out = stem + "_out.txt";
+    const std::string err = stem + "_err.txt";
     const std::string command =
         std::string("'") + KARVEL_FIND_PROGRAM + "' " + args + " >'" + out + "' 2>'" + err + "'";
     const int raw = std::system(command.c_str());
