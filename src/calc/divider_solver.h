@@ -7,7 +7,6 @@
 #include "number_separators.h"
 
 #include <initializer_list>
-#include <string_view>
 
 namespace karvel {
 
@@ -63,14 +62,9 @@ private:
     TKarvelReport report_;
 };
 
-// The unit each label starts with, as start-up chooses it from the unit menus: Uo in volts,
-// R1 and R2 in ohms, Id in amperes, U1 and U2 in volts.
-inline constexpr std::array<int, kQuantityCount> kStartUnits{1, 2, 2, 1, 1, 1};
-
-// The unit text of a range index for a quantity.
-std::string_view UnitText(Quantity q, int range);
-
-// Start-up of the calculation page without a window: the start units, then StartUp.
+// Start-up of the calculation page, the one sequence the window and every caller without one
+// run: each unit label at its start unit (kQuantityFields), chosen as from its menu, then
+// StartUp. Afterwards the page shows Uo = 10 В, R1 = R2 = 10 Ом at 10 % each, Iд 500.0 мА.
 void StartCalcPage(DividerSolver& solver, CalcPage& page);
 
 // Fills the six texts of the report record from the page (stTolClick's joining).

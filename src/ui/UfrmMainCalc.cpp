@@ -153,8 +153,8 @@ CalcPage TfrmMain::ReadPage() const {
     const std::array<QLabel*, kQuantityCount> units{lblUou,  lblR1u,  lblR2u,
                                                     lblIdcu, lblU1cu, lblU2cu};
     for (int i = 0; i < kQuantityCount; ++i) {
-        page.*kValueEdits[i] = {Utf8(edits[i]->text()), IsRed(edits[i])};
-        page.*kUnitLabels[i] = {Utf8(units[i]->text()), Tag(units[i])};
+        page.*kQuantityFields[i].edit = {Utf8(edits[i]->text()), IsRed(edits[i])};
+        page.*kQuantityFields[i].unit = {Utf8(units[i]->text()), Tag(units[i])};
     }
     const std::array<QLineEdit*, 3> tolTexts{edUoTol, edR1Tol, edR2Tol};
     const std::array<TUpDown*, 3> upDowns{updUoTol, updR1Tol, updR2Tol};
@@ -176,7 +176,7 @@ void TfrmMain::WritePage(const CalcPage& page) {
     const std::array<QLabel*, kQuantityCount> units{lblUou,  lblR1u,  lblR2u,
                                                     lblIdcu, lblU1cu, lblU2cu};
     for (int i = 0; i < kQuantityCount; ++i) {
-        const EditBox& box = page.*kValueEdits[i];
+        const EditBox& box = page.*kQuantityFields[i].edit;
         const QString text = Text(box.text);
         if (edits[i]->text() != text) {
             edits[i]->setText(text);
@@ -184,7 +184,7 @@ void TfrmMain::WritePage(const CalcPage& page) {
         if (IsRed(edits[i]) != box.red) {
             SetRed(edits[i], box.red);
         }
-        const UnitLabel& unit = page.*kUnitLabels[i];
+        const UnitLabel& unit = page.*kQuantityFields[i].unit;
         units[i]->setText(Text(unit.caption));
         SetTag(units[i], unit.tag);
     }

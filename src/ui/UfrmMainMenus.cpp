@@ -53,7 +53,7 @@ void TfrmMain::ChooseStartUnits() {
     for (int i = 0; i < kQuantityCount; ++i) {
         auto [label, menu] = labels[i];
         menu->SetPopupComponent(label);
-        mnuUnitClick(menu->actions()[kStartUnits[i]]);
+        mnuUnitClick(menu->actions()[kQuantityFields[i].startUnit]);
     }
 }
 

@@ -44,11 +44,6 @@ void ExpectTexts(const CalcPage& page, const Texts& expected) {
     }
 }
 
-// What choosing a unit from a label's menu does to the page.
-void ChooseUnit(CalcPage& page, Quantity q, int range) {
-    Unit(page, q) = {std::string(UnitText(q, range)), range};
-}
-
 enum class Enter { Uo, R1, R2, Id, U1, U2 };
 
 void PressEnter(DividerSolver& solver, CalcPage& page, Enter field) {
