@@ -7,11 +7,11 @@
 #include "ui/UfrmAbout.h"
 #include "ui/UfrmMainAccessible.h"
 #include "ui/UfrmMainFitHint.h"
-#include "ui/accessibility.h"
-#include "ui/controls.h"
-#include "ui/form_builder.h"
-#include "ui/help_document.h"
-#include "ui/popup_menu.h"
+#include "ui/controls/popup_menu.h"
+#include "ui/controls/up_down.h"
+#include "ui/form/accessibility.h"
+#include "ui/form/form_builder.h"
+#include "util/help_document.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 // which follows every change of the unit beside them.
 #include "ui/UfrmMainAccessible.h"
 
-#include "ui/accessible_texts.h"
+#include "ui/form/accessible_texts.h"
 
 #include <array>
 

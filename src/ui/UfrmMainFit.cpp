@@ -8,12 +8,12 @@
 #include "ui/UfrmMain.h"
 #include "ui/UfrmMainAccessible.h"
 #include "ui/UfrmMainFitHint.h"
-#include "ui/controls.h"
-#include "ui/form_builder.h"
-#include "ui/group_box.h"
-#include "ui/keyboard_menu.h"
-#include "ui/popup_menu.h"
-#include "ui/track_bar.h"
+#include "ui/controls/group_box.h"
+#include "ui/controls/keyboard_menu.h"
+#include "ui/controls/popup_menu.h"
+#include "ui/controls/track_bar.h"
+#include "ui/controls/up_down.h"
+#include "ui/form/form_builder.h"
 
 #include <QAction>
 #include <QGroupBox>

@@ -3,7 +3,7 @@
 // typed keys, Return in the field, clicks on up-down arrows, right clicks on unit labels and
 // clicks on menu items. Expected numbers are written with a point and localized per run.
 #include "calc_page_driver.h"
-#include "ui/controls.h"
+#include "ui/controls/up_down.h"
 
 #include <QApplication>
 #include <QGroupBox>

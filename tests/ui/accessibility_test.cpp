@@ -9,7 +9,7 @@
 #include "fit_page_driver.h"
 #include "report_catcher.h"
 #include "ui/UfrmAbout.h"
-#include "ui/controls.h"
+#include "ui/controls/up_down.h"
 #include "url_recorder.h"
 #include "util/qorUtils.h"
 

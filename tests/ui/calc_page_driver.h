@@ -5,7 +5,7 @@
 #pragma once
 
 #include "ui/UfrmMain.h"
-#include "ui/popup_menu.h"
+#include "ui/controls/popup_menu.h"
 
 #include <QAction>
 #include <QApplication>

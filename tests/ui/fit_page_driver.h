@@ -5,8 +5,8 @@
 #pragma once
 
 #include "calc_page_driver.h"
-#include "ui/controls.h"
-#include "ui/popup_menu.h"
+#include "ui/controls/popup_menu.h"
+#include "ui/controls/up_down.h"
 
 #include <QGroupBox>
 #include <QSlider>

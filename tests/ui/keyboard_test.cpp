@@ -8,7 +8,7 @@
 #include "fit_page_driver.h"
 #include "report_catcher.h"
 #include "ui/UfrmAbout.h"
-#include "ui/UfrmAboutLink.h"
+#include "ui/controls/about_link.h"
 #include "url_recorder.h"
 #include "util/qorUtils.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "ui/popup_menu.h"
+#include "ui/controls/popup_menu.h"
 
-#include "ui/controls.h"
+#include "ui/controls/up_down.h"
 
 #include <QActionGroup>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/controls.h"
+#include "ui/controls/up_down.h"
 
 #include "karvel_resources.h"
 

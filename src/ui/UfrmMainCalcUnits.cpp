@@ -3,8 +3,8 @@
 // calculation that reads the field reads its number in that unit.
 #include "ui/UfrmMain.h"
 #include "ui/UfrmMainAccessible.h"
-#include "ui/controls.h"
-#include "ui/popup_menu.h"
+#include "ui/controls/popup_menu.h"
+#include "ui/controls/up_down.h"
 
 #include <QAction>
 #include <QLabel>
