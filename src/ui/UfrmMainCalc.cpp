@@ -7,7 +7,10 @@
 #include "ui/UfrmReport.h"
 #include "ui/controls/group_box.h"
 #include "ui/controls/keyboard_menu.h"
+#include "ui/controls/picture.h"
 #include "ui/controls/popup_menu.h"
+#include "ui/controls/static_text.h"
+#include "ui/controls/tag.h"
 #include "ui/controls/up_down.h"
 #include "ui/form/form_builder.h"
 

@@ -4,7 +4,7 @@
 #include "ui/UfrmMain.h"
 #include "ui/UfrmMainAccessible.h"
 #include "ui/controls/popup_menu.h"
-#include "ui/controls/up_down.h"
+#include "ui/controls/tag.h"
 
 #include <QAction>
 #include <QLabel>

@@ -11,8 +11,8 @@
 #include "ui/controls/group_box.h"
 #include "ui/controls/keyboard_menu.h"
 #include "ui/controls/popup_menu.h"
+#include "ui/controls/tag.h"
 #include "ui/controls/track_bar.h"
-#include "ui/controls/up_down.h"
 #include "ui/form/form_builder.h"
 
 #include <QAction>

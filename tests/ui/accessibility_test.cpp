@@ -9,6 +9,7 @@
 #include "fit_page_driver.h"
 #include "report_catcher.h"
 #include "ui/UfrmAbout.h"
+#include "ui/controls/static_text.h"
 #include "ui/controls/up_down.h"
 #include "url_recorder.h"
 #include "util/qorUtils.h"

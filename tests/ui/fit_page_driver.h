@@ -6,7 +6,7 @@
 
 #include "calc_page_driver.h"
 #include "ui/controls/popup_menu.h"
-#include "ui/controls/up_down.h"
+#include "ui/controls/tag.h"
 
 #include <QGroupBox>
 #include <QSlider>

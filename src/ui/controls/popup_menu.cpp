@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/controls/popup_menu.h"
 
-#include "ui/controls/up_down.h"
+#include "ui/controls/tag.h"
 
 #include <QActionGroup>
 

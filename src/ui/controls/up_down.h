@@ -1,25 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QLabel>
 #include <QString>
 #include <QWidget>
-#include <functional>
 
+class QFocusEvent;
 class QKeyEvent;
+class QResizeEvent;
 class QToolButton;
 
 namespace karvel {
-
-// Small integers that controls and menu items carry (a unit index, a range index, an
-// up-down's identity, an item's table index) live in the dynamic property "Tag".
-int Tag(const QObject* object);
-void SetTag(QObject* object, int tag);
-
-// The keys that click a pressable label (a limit text, a link): Return, Enter or Space without
-// modifiers. Runs `click` for such a key, except for the repeats of a held key (each click may
-// open a modal window), and reports whether the key was one of them.
-bool ClickOnKey(QKeyEvent* event, const std::function<void()>& click);
 
 // An up-down: two arrow buttons stepping a position between a minimum and a maximum, with no
 // wrap-around. Up raises the position. A change is reported only when the position really
@@ -61,67 +51,5 @@ private:
     int position_;
     QString valueText_;
 };
-
-// A static text of fixed size framed by a single line that reports a click of the left mouse
-// button. A text wider than the box, such as a number in exponent form, is drawn in a smaller
-// size rather than cut off.
-//
-// The keyboard reaches it with Tab only, so that a mouse click leaves the focus where it was;
-// while it has the focus it is drawn in the selection colours, and Return, Enter or Space
-// click it.
-class TStaticText : public QLabel {
-    Q_OBJECT
-
-public:
-    explicit TStaticText(QWidget* parent = nullptr);
-    // Reports a click, as the mouse or the keyboard does; assistive tools press it this way.
-    void click();
-
-signals:
-    void clicked();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-};
-
-// A panel with a raised outer bevel and a lowered inner bevel, 1 pixel each with 2 pixels of
-// border between them, so that its inner area begins 4 pixels in; an optional caption is
-// centred.
-class TBevelPanel : public QWidget {
-    Q_OBJECT
-
-public:
-    explicit TBevelPanel(QWidget* parent = nullptr);
-    void setCaption(const QString& caption);
-    QString caption() const { return caption_; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QString caption_;
-};
-
-// A picture stretched to fill the control, sharp at every scale: drawn from its vector master
-// once per size and kept.
-class TPicture : public QWidget {
-    Q_OBJECT
-
-public:
-    TPicture(const QString& resource, QWidget* parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QString resource_;
-    QPixmap picture_;
-};
-
-// A pixmap of a vector picture at the given size in logical pixels, sharp on the screen of
-// `widget` (device pixel ratio taken into account).
-QPixmap SvgPixmap(const QString& resource, QSize size, const QWidget* widget);
 
 } // namespace karvel

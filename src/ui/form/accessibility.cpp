@@ -2,6 +2,7 @@
 #include "ui/form/accessibility.h"
 
 #include "ui/controls/about_link.h"
+#include "ui/controls/static_text.h"
 #include "ui/controls/up_down.h"
 
 #include <QAccessibleWidget>
