@@ -73,16 +73,7 @@ inline constexpr std::array<QuantityField, kQuantityCount> kQuantityFields{{
     {Quantity::U1, &CalcPage::edU1, &CalcPage::lblU1cu, kRangeBase},
     {Quantity::U2, &CalcPage::edU2, &CalcPage::lblU2cu, kRangeBase},
 }};
-static_assert(
-    [] {
-        for (int i = 0; i < kQuantityCount; ++i) {
-            if (Index(kQuantityFields[i].quantity) != i) {
-                return false;
-            }
-        }
-        return true;
-    }(),
-    "kQuantityFields lists the quantities in the order of Quantity");
+static_assert(InQuantityOrder(kQuantityFields), "kQuantityFields is indexed by quantity");
 
 // stIdUp, stIdDn, stU1Up, stU1Dn, stU2Up, stU2Dn
 inline constexpr std::array<std::string CalcPage::*, 6> kLimitTexts{
@@ -102,6 +93,9 @@ inline constexpr std::array<std::string CalcPage::*, kTolUpDownCount> kTolTexts{
     &CalcPage::edUoTol, &CalcPage::edR1Tol, &CalcPage::edR2Tol};
 
 constexpr EditBox& Edit(CalcPage& page, Quantity q) {
+    return page.*kQuantityFields[Index(q)].edit;
+}
+constexpr const EditBox& Edit(const CalcPage& page, Quantity q) {
     return page.*kQuantityFields[Index(q)].edit;
 }
 constexpr UnitLabel& Unit(CalcPage& page, Quantity q) {

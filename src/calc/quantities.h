@@ -29,6 +29,17 @@ constexpr int Index(Quantity q) {
     return static_cast<int>(q);
 }
 
+// Whether a table of rows that each name a `quantity` lists them in the order of Quantity, so
+// that it can be indexed by Index(q). For a static_assert beside such a table.
+template <typename Table> constexpr bool InQuantityOrder(const Table& rows) {
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        if (Index(rows[i].quantity) != i) {
+            return false;
+        }
+    }
+    return static_cast<int>(rows.size()) == kQuantityCount;
+}
+
 // Whether a quantity is one of the two resistances, whose ranges are those of the ohm:
 // IsResistance(Quantity::R2) -> true, IsResistance(Quantity::U2) -> false.
 constexpr bool IsResistance(Quantity q) {
