@@ -125,16 +125,6 @@ public:
         return texts.join(QLatin1Char(' '));
     }
 
-    static QString CheckedItems(const QMenu* menu) {
-        QStringList checked;
-        for (const QAction* item : menu->actions()) {
-            if (item->isChecked()) {
-                checked.append(item->text());
-            }
-        }
-        return checked.join(QLatin1Char('|'));
-    }
-
     // Everything the page shows and keeps, one "name=value" line each.
     QStringList Snapshot() const {
         QStringList lines{Numbers(), Units()};
