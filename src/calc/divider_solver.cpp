@@ -155,6 +155,9 @@ void DividerSolver::CalcDivider(CalcPage& page, const DividerSolution& s) {
 }
 
 void DividerSolver::StartUp(CalcPage& page) {
+    for (const QuantityField& field : kQuantityFields) {
+        ChooseUnit(page, field.quantity, field.startUnit);
+    }
     // The form's texts always read; like the rest of start-up, nothing is checked here.
     double uo = values_.Uo;
     double r1 = values_.R1;
@@ -176,13 +179,6 @@ void DividerSolver::StartUp(CalcPage& page) {
 const TKarvelReport& DividerSolver::stTolClick(const CalcPage& page) {
     FillReportTexts(report_, page);
     return report_;
-}
-
-void StartCalcPage(DividerSolver& solver, CalcPage& page) {
-    for (const QuantityField& field : kQuantityFields) {
-        ChooseUnit(page, field.quantity, field.startUnit);
-    }
-    solver.StartUp(page);
 }
 
 void FillReportTexts(TKarvelReport& report, const CalcPage& page) {

@@ -252,7 +252,7 @@ void TfrmMain::ConnectCalcPage() {
 void TfrmMain::InitCalcPage() {
     InitUnitMenus();
     CalcPage page = ReadPage();
-    StartCalcPage(FSolver, page);
+    FSolver.StartUp(page);
     WritePage(page);
 }
 

@@ -46,8 +46,8 @@ void TfrmMain::AttachUnitMenu(const CalcField& field) {
 
 // Steps 7 to 9 of start-up. The three menus are filled; each label's start unit is checked in
 // its menu, which remembers the label as if it had been opened there, in the order of the
-// page's table (StartCalcPage gives the labels the same units); then every menu keeps its check
-// on the unit of the label it opens for.
+// page's table (the solver's StartUp gives the labels the same units); then every menu keeps its
+// check on the unit of the label it opens for.
 void TfrmMain::InitUnitMenus() {
     for (const UnitMenu& row : kUnitMenus) {
         TPopupMenu* menu = this->*row.menu;

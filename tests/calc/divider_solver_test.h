@@ -68,7 +68,7 @@ inline void PressEnter(DividerSolver& solver, CalcPage& page, Enter field) {
 class CalcPageTest : public ::testing::Test {
 protected:
     explicit CalcPageTest(NumberSeparators seps = kPoint) : solver(std::move(seps)) {
-        StartCalcPage(solver, page);
+        solver.StartUp(page);
     }
     void SetTolerances(int uo, int r1, int r2) {
         ASSERT_TRUE(solver.updTolClick(page, TolUpDown::Uo, uo));
