@@ -18,6 +18,15 @@ Ranged Range(double base) {
     return {base * UnitScale[k], k};
 }
 
+// A nominal value's number and unit caption, in the unit ranging picks for it.
+Ranged Nominal(double base, const std::array<std::string_view, kRangeCount>& units,
+               std::string& number, std::string& caption, const NumberSeparators& seps) {
+    const Ranged nominal = Range(base);
+    number = FormatNumber(nominal.shown, kPatternValue, seps);
+    caption = units[nominal.range];
+    return nominal;
+}
+
 // A limit shown in the unit of its nominal value.
 std::string Limit(double base, const Ranged& nominal, const NumberSeparators& seps) {
     return FormatNumber(base * UnitScale[nominal.range], kPatternFitLimit, seps);
@@ -37,15 +46,9 @@ Nominals NominalTexts(double uo, double r1, double r2, FitTexts& t, const Number
     const double u1 = uo * r1 / (r1 + r2);
     const double u2 = uo * r2 / (r1 + r2);
     const double id = uo / (r1 + r2);
-    const Ranged u1n = Range(u1);
-    const Ranged u2n = Range(u2);
-    const Ranged idn = Range(id);
-    t.edU1Fit = FormatNumber(u1n.shown, kPatternValue, seps);
-    t.edU2Fit = FormatNumber(u2n.shown, kPatternValue, seps);
-    t.edIFit = FormatNumber(idn.shown, kPatternValue, seps);
-    t.lblU1FitUnits = VoltUnits[u1n.range];
-    t.lblU2FitUnits = VoltUnits[u2n.range];
-    t.lblIFitUnits = CurrUnits[idn.range];
+    const Ranged u1n = Nominal(u1, VoltUnits, t.edU1Fit, t.lblU1FitUnits, seps);
+    const Ranged u2n = Nominal(u2, VoltUnits, t.edU2Fit, t.lblU2FitUnits, seps);
+    const Ranged idn = Nominal(id, CurrUnits, t.edIFit, t.lblIFitUnits, seps);
     return {u1, u2, id, u1n, u2n, idn};
 }
 
@@ -76,15 +79,9 @@ void LimitTexts(double uo, double r1, double r2, double tol, const Nominals& n, 
 // The powers of the divider and of each resistor at the nominal values.
 void PowerTexts(double uo, double u1, double u2, double id, FitTexts& t,
                 const NumberSeparators& seps) {
-    const Ranged pd = Range(uo * id);
-    const Ranged p1 = Range(u1 * id);
-    const Ranged p2 = Range(u2 * id);
-    t.edlPdValue = FormatNumber(pd.shown, kPatternValue, seps);
-    t.edlP1Value = FormatNumber(p1.shown, kPatternValue, seps);
-    t.edlP2Value = FormatNumber(p2.shown, kPatternValue, seps);
-    t.lblPUnits = PowerUnits[pd.range];
-    t.lblP1Units = PowerUnits[p1.range];
-    t.lblP2Units = PowerUnits[p2.range];
+    Nominal(uo * id, PowerUnits, t.edlPdValue, t.lblPUnits, seps);
+    Nominal(u1 * id, PowerUnits, t.edlP1Value, t.lblP1Units, seps);
+    Nominal(u2 * id, PowerUnits, t.edlP2Value, t.lblP2Units, seps);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <array>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace karvel {
@@ -56,6 +57,16 @@ void WriteUnits(QLabel* label, const QString& text) {
         label->setText(text);
         label->adjustSize();
     }
+}
+
+// A chosen value's number and unit caption from its track bar: the position picks the E24
+// mantissa, the range in the track bar's tag the decade and with it the unit.
+void ShowChosen(const QSlider* trackBar, QLineEdit* number, QLabel* units,
+                std::string (*text)(int position, int range, const NumberSeparators& seps),
+                std::string_view (*unitsOf)(int range), const NumberSeparators& seps) {
+    const int range = Tag(trackBar);
+    WriteNumber(number, Text(text(trackBar->value(), range, seps)));
+    WriteUnits(units, Text(unitsOf(range)));
 }
 
 QLineEdit* CreateNumber(QWidget* parent, const char* name, DesignRect r) {
@@ -210,23 +221,17 @@ void TfrmMain::InitFitPage() {
 }
 
 void TfrmMain::ShowUoFit() {
-    const int range = Tag(trUoFit);
-    WriteNumber(edUoFit, Text(UoFitText(trUoFit->value(), range, FSeparators)));
-    WriteUnits(lblUoFitUnits, Text(UoRangeUnits(range)));
+    ShowChosen(trUoFit, edUoFit, lblUoFitUnits, UoFitText, UoRangeUnits, FSeparators);
     CalcFit();
 }
 
 void TfrmMain::ShowR1Fit() {
-    const int range = Tag(trR1Fit);
-    WriteNumber(edR1Fit, Text(ResFitText(trR1Fit->value(), range, FSeparators)));
-    WriteUnits(lblR1FitUnits, Text(ResRangeUnits(range)));
+    ShowChosen(trR1Fit, edR1Fit, lblR1FitUnits, ResFitText, ResRangeUnits, FSeparators);
     CalcFit();
 }
 
 void TfrmMain::ShowR2Fit() {
-    const int range = Tag(trR2Fit);
-    WriteNumber(edR2Fit, Text(ResFitText(trR2Fit->value(), range, FSeparators)));
-    WriteUnits(lblR2FitUnits, Text(ResRangeUnits(range)));
+    ShowChosen(trR2Fit, edR2Fit, lblR2FitUnits, ResFitText, ResRangeUnits, FSeparators);
     CalcFit();
 }
 
