@@ -66,7 +66,7 @@ BENCHMARK(BM_ReadEditValue);
 void BM_EnterInR2(benchmark::State& state) {
     DividerSolver solver(kSeps);
     CalcPage page;
-    StartCalcPage(solver, page);
+    solver.StartUp(page);
     const std::array<const char*, 2> supplies{"12", "10"};
     std::size_t i = 0;
     for (auto _ : state) {
@@ -89,7 +89,7 @@ BENCHMARK(BM_CalcFit);
 void BM_Report(benchmark::State& state) {
     DividerSolver solver(kSeps);
     CalcPage page;
-    StartCalcPage(solver, page);
+    solver.StartUp(page);
     for (auto _ : state) {
         const TKarvelReport& r = solver.stTolClick(page);
         benchmark::DoNotOptimize(ReportText(r, solver.Values(), kSeps));

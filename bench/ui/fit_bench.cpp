@@ -4,7 +4,7 @@
 // and unit before the move returns. The thumb of trR1Fit alternates between two positions, so
 // that every move really changes the page.
 #include "ui/UfrmMain.h"
-#include "ui/popup_menu.h"
+#include "ui/controls/popup_menu.h"
 
 #include <QAction>
 #include <QApplication>

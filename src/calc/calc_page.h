@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "quantities.h"
+#include "units.h"
+
 #include <array>
 #include <string>
 
@@ -51,16 +54,27 @@ struct CalcPage {
     bool operator==(const CalcPage&) const = default;
 };
 
-// The six quantities in the order the page and the state list them.
-enum class Quantity { Uo, R1, R2, Id, U1, U2 };
-inline constexpr int kQuantityCount = 6;
+// One quantity of the page: the field that shows its number, the label that shows its unit,
+// and the unit the label starts with before the first calculation ranges it.
+struct QuantityField {
+    Quantity quantity;
+    EditBox CalcPage::*edit;
+    UnitLabel CalcPage::*unit;
+    int startUnit;
+};
 
-inline constexpr std::array<EditBox CalcPage::*, kQuantityCount> kValueEdits{
-    &CalcPage::edUo, &CalcPage::edR1, &CalcPage::edR2,
-    &CalcPage::edId, &CalcPage::edU1, &CalcPage::edU2};
-inline constexpr std::array<UnitLabel CalcPage::*, kQuantityCount> kUnitLabels{
-    &CalcPage::lblUou,  &CalcPage::lblR1u,  &CalcPage::lblR2u,
-    &CalcPage::lblIdcu, &CalcPage::lblU1cu, &CalcPage::lblU2cu};
+// The page's six quantities in the order of Quantity: Uo in volts, R1 and R2 in ohms, Id in
+// amperes, U1 and U2 in volts. Every loop over the page's values walks this table.
+inline constexpr std::array<QuantityField, kQuantityCount> kQuantityFields{{
+    {Quantity::Uo, &CalcPage::edUo, &CalcPage::lblUou, kRangeBase},
+    {Quantity::R1, &CalcPage::edR1, &CalcPage::lblR1u, kResRangeOhm},
+    {Quantity::R2, &CalcPage::edR2, &CalcPage::lblR2u, kResRangeOhm},
+    {Quantity::Id, &CalcPage::edId, &CalcPage::lblIdcu, kRangeBase},
+    {Quantity::U1, &CalcPage::edU1, &CalcPage::lblU1cu, kRangeBase},
+    {Quantity::U2, &CalcPage::edU2, &CalcPage::lblU2cu, kRangeBase},
+}};
+static_assert(InQuantityOrder(kQuantityFields), "kQuantityFields is indexed by quantity");
+
 // stIdUp, stIdDn, stU1Up, stU1Dn, stU2Up, stU2Dn
 inline constexpr std::array<std::string CalcPage::*, 6> kLimitTexts{
     &CalcPage::stIdUp, &CalcPage::stIdDn, &CalcPage::stU1Up,
@@ -68,19 +82,34 @@ inline constexpr std::array<std::string CalcPage::*, 6> kLimitTexts{
 
 // The three tolerance up-downs, numbered as their tags: 1 Uo, 2 R1, 3 R2.
 enum class TolUpDown { Uo = 1, R1 = 2, R2 = 3 };
-inline constexpr std::array<int CalcPage::*, 3> kTolPositions{
+inline constexpr int kTolUpDownCount = 3;
+// An up-down's place in the arrays below: TolIndex(TolUpDown::Uo) -> 0.
+constexpr int TolIndex(TolUpDown upDown) {
+    return static_cast<int>(upDown) - 1;
+}
+inline constexpr std::array<int CalcPage::*, kTolUpDownCount> kTolPositions{
     &CalcPage::updUoTol, &CalcPage::updR1Tol, &CalcPage::updR2Tol};
-inline constexpr std::array<std::string CalcPage::*, 3> kTolTexts{
+inline constexpr std::array<std::string CalcPage::*, kTolUpDownCount> kTolTexts{
     &CalcPage::edUoTol, &CalcPage::edR1Tol, &CalcPage::edR2Tol};
 
 constexpr EditBox& Edit(CalcPage& page, Quantity q) {
-    return page.*kValueEdits[static_cast<int>(q)];
+    return page.*kQuantityFields[Index(q)].edit;
+}
+constexpr const EditBox& Edit(const CalcPage& page, Quantity q) {
+    return page.*kQuantityFields[Index(q)].edit;
 }
 constexpr UnitLabel& Unit(CalcPage& page, Quantity q) {
-    return page.*kUnitLabels[static_cast<int>(q)];
+    return page.*kQuantityFields[Index(q)].unit;
 }
 constexpr const UnitLabel& Unit(const CalcPage& page, Quantity q) {
-    return page.*kUnitLabels[static_cast<int>(q)];
+    return page.*kQuantityFields[Index(q)].unit;
+}
+
+// What choosing a unit from a label's menu does to the page: the label names the unit and
+// keeps its range index in its tag; the field's number stays as typed, to be read in that unit
+// by the next calculation. ChooseUnit(page, Quantity::R1, kResRangeKilo) -> lblR1u "кОм", tag 1.
+inline void ChooseUnit(CalcPage& page, Quantity q, int range) {
+    Unit(page, q) = {std::string(UnitText(q, range)), range};
 }
 
 // Writes a text into a field the way a program write into an edit box behaves: a different

@@ -2,6 +2,7 @@
 #include "design_request.h"
 
 #include "number_pattern.h"
+#include "quantities.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,10 +14,6 @@ namespace {
 
 constexpr std::string_view kNotPositive = "Значение должно быть больше нуля";
 constexpr std::string_view kMinAboveMax = "Минимум больше максимума";
-
-bool Positive(double x) {
-    return std::isfinite(x) && x > 0;
-}
 
 bool OneOf(double x, std::span<const double> values) {
     for (const double v : values) {

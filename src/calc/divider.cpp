@@ -4,14 +4,8 @@
 #include "units.h"
 #include "wide.h"
 
-#include <cmath>
-
 namespace karvel {
 namespace {
-
-bool Positive(double v) {
-    return std::isfinite(v) && v > 0;
-}
 
 double Plus(double x, double t) {
     return Narrow(x + Wide(x) * t);
@@ -41,8 +35,7 @@ DividerSolution SolveDivider(double Uo, double R1, double R2,
                GetRangeIndex(q.Id), GetRangeIndex(q.U1),    GetRangeIndex(q.U2)};
     const std::array<double, kQuantityCount> values{q.Uo, q.R1, q.R2, q.Id, q.U1, q.U2};
     for (int i = 0; i < kQuantityCount; ++i) {
-        const bool resistance = i == 1 || i == 2;
-        const double divisor = resistance ? ResDivisor[s.range[i]] : UnitDivisor[s.range[i]];
+        const double divisor = Divisor(static_cast<Quantity>(i), s.range[i]);
         s.shown[i] = Narrow(values[i] / Wide(divisor));
     }
 
@@ -63,9 +56,9 @@ DividerSolution SolveDivider(double Uo, double R1, double R2,
     r.U2Max = Narrow(Wide(uoPlus) * r2Plus / (Wide(r1Minus) + r2Plus));
     r.U2Min = Narrow(Wide(uoMinus) * r2Minus / (Wide(r1Plus) + r2Minus));
 
-    const Wide idDivisor = UnitDivisor[s.range[3]];
-    const Wide u1Divisor = UnitDivisor[s.range[4]];
-    const Wide u2Divisor = UnitDivisor[s.range[5]];
+    const Wide idDivisor = UnitDivisor[s.range[Index(Quantity::Id)]];
+    const Wide u1Divisor = UnitDivisor[s.range[Index(Quantity::U1)]];
+    const Wide u2Divisor = UnitDivisor[s.range[Index(Quantity::U2)]];
     s.limitsShown = {Narrow(r.IdMax / idDivisor), Narrow(r.IdMin / idDivisor),
                      Narrow(r.U1Max / u1Divisor), Narrow(r.U1Min / u1Divisor),
                      Narrow(r.U2Max / u2Divisor), Narrow(r.U2Min / u2Divisor)};

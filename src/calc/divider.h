@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "calc_page.h"
 #include "karvel_report.h"
+#include "quantities.h"
 
 #include <array>
 

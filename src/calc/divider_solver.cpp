@@ -7,24 +7,10 @@
 #include "units.h"
 #include "wide.h"
 
-#include <cmath>
 #include <utility>
 
 namespace karvel {
 namespace {
-
-bool IsResistance(Quantity q) {
-    return q == Quantity::R1 || q == Quantity::R2;
-}
-
-// The size of one display unit of the quantity's range in base units.
-double Divisor(Quantity q, int range) {
-    return IsResistance(q) ? ResDivisor[range] : UnitDivisor[range];
-}
-
-bool Positive(double v) {
-    return std::isfinite(v) && v > 0;
-}
 
 // Converts a number read in the unit its label stands for to base units. False when the
 // product leaves the range of a double ("1e308" under kV, "5e-324" under uV).
@@ -34,18 +20,6 @@ bool ValueToBase(double& value, const CalcPage& page, Quantity q) {
 }
 
 } // namespace
-
-std::string_view UnitText(Quantity q, int range) {
-    switch (q) {
-    case Quantity::R1:
-    case Quantity::R2:
-        return ResUnits[range];
-    case Quantity::Id:
-        return CurrUnits[range];
-    default:
-        return VoltUnits[range];
-    }
-}
 
 DividerSolver::DividerSolver(NumberSeparators separators) : separators_(std::move(separators)) {}
 
@@ -57,13 +31,13 @@ bool DividerSolver::ReadEntry(CalcPage& page, std::initializer_list<Quantity> fi
                               EditBox& enter, EntryValues& v) const {
     for (const Quantity q : fields) {
         EditBox& box = Edit(page, q);
-        if (!ReadEditValue(box.text, separators_.decimal, v[static_cast<int>(q)])) {
+        if (!ReadEditValue(box.text, separators_.decimal, v[Index(q)])) {
             box.red = true;
             return false;
         }
     }
     for (const Quantity q : fields) {
-        if (!ValueToBase(v[static_cast<int>(q)], page, q)) {
+        if (!ValueToBase(v[Index(q)], page, q)) {
             enter.red = true;
             return false;
         }
@@ -77,7 +51,7 @@ void DividerSolver::SrcKeyPress(CalcPage& page, Quantity sender) {
     if (!ReadEntry(page, {Quantity::Uo, Quantity::R1, Quantity::R2}, enter, v)) {
         return;
     }
-    Commit(page, v[0], v[1], v[2], enter);
+    Commit(page, v[Index(Quantity::Uo)], v[Index(Quantity::R1)], v[Index(Quantity::R2)], enter);
 }
 
 void DividerSolver::edIdKeyPress(CalcPage& page) {
@@ -116,10 +90,10 @@ void DividerSolver::PartialVoltageEntry(CalcPage& page, Quantity entered) {
     if (!ReadEntry(page, {Quantity::Uo, entered, Quantity::R1, Quantity::R2}, enter, v)) {
         return;
     }
-    const double uo = v[static_cast<int>(Quantity::Uo)];
-    const double r1 = v[static_cast<int>(Quantity::R1)];
-    const double r2 = v[static_cast<int>(Quantity::R2)];
-    const double voltage = v[static_cast<int>(entered)];
+    const double uo = v[Index(Quantity::Uo)];
+    const double r1 = v[Index(Quantity::R1)];
+    const double r2 = v[Index(Quantity::R2)];
+    const double voltage = v[Index(entered)];
     if (!(voltage < uo)) {
         enter.red = true;
         return;
@@ -145,8 +119,8 @@ bool DividerSolver::Commit(CalcPage& page, double Uo, double R1, double R2, Edit
 }
 
 bool DividerSolver::updTolClick(CalcPage& page, TolUpDown upDown, int position) {
-    const int index = static_cast<int>(upDown) - 1;
-    std::array<int, 3> positions{page.updUoTol, page.updR1Tol, page.updR2Tol};
+    const int index = TolIndex(upDown);
+    std::array<int, kTolUpDownCount> positions{page.updUoTol, page.updR1Tol, page.updR2Tol};
     positions[index] = position;
     const DividerSolution s = SolveDivider(values_.Uo, values_.R1, values_.R2, positions);
     if (!CanShow(s)) {
@@ -170,12 +144,10 @@ void DividerSolver::CalcDivider(CalcPage& page, const DividerSolution& s) {
     report_.U1Min = s.limits.U1Min;
     report_.U2Max = s.limits.U2Max;
     report_.U2Min = s.limits.U2Min;
-    for (int i = 0; i < kQuantityCount; ++i) {
-        const auto q = static_cast<Quantity>(i);
-        UnitLabel& label = Unit(page, q);
-        label.tag = s.range[i];
-        label.caption = std::string(UnitText(q, s.range[i]));
-        WriteEdit(Edit(page, q), FormatValue(s.shown[i], separators_));
+    for (const QuantityField& field : kQuantityFields) {
+        const int i = Index(field.quantity);
+        ChooseUnit(page, field.quantity, s.range[i]);
+        WriteEdit(page.*field.edit, FormatValue(s.shown[i], separators_));
     }
     for (std::size_t i = 0; i < kLimitTexts.size(); ++i) {
         page.*kLimitTexts[i] = FormatValue(s.limitsShown[i], separators_);
@@ -183,6 +155,9 @@ void DividerSolver::CalcDivider(CalcPage& page, const DividerSolution& s) {
 }
 
 void DividerSolver::StartUp(CalcPage& page) {
+    for (const QuantityField& field : kQuantityFields) {
+        ChooseUnit(page, field.quantity, field.startUnit);
+    }
     // The form's texts always read; like the rest of start-up, nothing is checked here.
     double uo = values_.Uo;
     double r1 = values_.R1;
@@ -204,15 +179,6 @@ void DividerSolver::StartUp(CalcPage& page) {
 const TKarvelReport& DividerSolver::stTolClick(const CalcPage& page) {
     FillReportTexts(report_, page);
     return report_;
-}
-
-void StartCalcPage(DividerSolver& solver, CalcPage& page) {
-    for (int i = 0; i < kQuantityCount; ++i) {
-        UnitLabel& label = Unit(page, static_cast<Quantity>(i));
-        label.tag = kStartUnits[i];
-        label.caption = std::string(UnitText(static_cast<Quantity>(i), kStartUnits[i]));
-    }
-    solver.StartUp(page);
 }
 
 void FillReportTexts(TKarvelReport& report, const CalcPage& page) {

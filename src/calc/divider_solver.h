@@ -7,7 +7,6 @@
 #include "number_separators.h"
 
 #include <initializer_list>
-#include <string_view>
 
 namespace karvel {
 
@@ -38,8 +37,11 @@ public:
     // back to where it was.
     bool updTolClick(CalcPage& page, TolUpDown upDown, int position);
 
-    // The last steps of start-up: reads the start values from edUo, edR1 and edR2 in the units
-    // their labels stand for, then clicks the three up-downs in turn at their positions.
+    // Start-up of the page, the one sequence the window and every caller without one run: each
+    // unit label takes its start unit (kQuantityFields) as if chosen from its menu, the start
+    // values are read from edUo, edR1 and edR2 in those units, then the three up-downs are
+    // clicked in turn at their positions. On the form's texts the page then shows Uo = 10 В,
+    // R1 = R2 = 10 Ом at 10 % each and Iд = 500.0 мА.
     void StartUp(CalcPage& page);
 
     // A click on a limit text: copies the page's texts into the report record and returns it.
@@ -62,16 +64,6 @@ private:
     Quantities values_{10, 10, 10, 10, 10, 10};
     TKarvelReport report_;
 };
-
-// The unit each label starts with, as start-up chooses it from the unit menus: Uo in volts,
-// R1 and R2 in ohms, Id in amperes, U1 and U2 in volts.
-inline constexpr std::array<int, kQuantityCount> kStartUnits{1, 2, 2, 1, 1, 1};
-
-// The unit text of a range index for a quantity.
-std::string_view UnitText(Quantity q, int range);
-
-// Start-up of the calculation page without a window: the start units, then StartUp.
-void StartCalcPage(DividerSolver& solver, CalcPage& page);
 
 // Fills the six texts of the report record from the page (stTolClick's joining).
 void FillReportTexts(TKarvelReport& report, const CalcPage& page);

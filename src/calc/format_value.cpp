@@ -105,8 +105,8 @@ std::string FormatValue(double x, const NumberSeparators& seps) {
         return FormatDigitsExponent(digits, kPatternExactDouble, seps);
     }
     if (x >= 0.5 || !(x > 0)) {
-        return std::fabs(x) >= 1e18 ? FormatDigitsExponent(digits, kPatternValue, seps)
-                                    : FormatDigitsFixed(digits, kPatternValue, seps);
+        return std::fabs(x) >= kExponentFormFrom ? FormatDigitsExponent(digits, kPatternValue, seps)
+                                                 : FormatDigitsFixed(digits, kPatternValue, seps);
     }
     const int n = HashDecimals(x, digits);
     if (n > kMaxHashDecimals) {

@@ -2,22 +2,12 @@
 #pragma once
 
 #include "number_separators.h"
+#include "quantities.h"
 
 #include <array>
 #include <string>
 
 namespace karvel {
-
-// The six quantities of the divider in base units: volts, ohms and amperes.
-struct Quantities {
-    double Uo = 0;
-    double R1 = 0;
-    double R2 = 0;
-    double Id = 0;
-    double U1 = 0;
-    double U2 = 0;
-    bool operator==(const Quantities&) const = default;
-};
 
 // What the calculation page hands to the report: the tolerances as fractions (10 % is 0.1) and
 // the worst-case limits in amperes and volts, refreshed by every calculation, and the value

@@ -10,7 +10,6 @@
 namespace karvel {
 namespace {
 
-constexpr double kExponentFormFrom = 1e18;
 // Enough decimals for every fixed layout the program writes; a pattern with more falls back to
 // the exponent form.
 constexpr int kMaxFixedDecimals = 240;

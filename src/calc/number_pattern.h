@@ -103,16 +103,33 @@ inline constexpr NumberPattern kPatternFitLimit = ParseNumberPattern("0.0##"); /
 inline constexpr NumberPattern kPatternFitTol = ParseNumberPattern("0.#");   // selection tolerance
 inline constexpr NumberPattern kPatternPercent = ParseNumberPattern("0.#%"); // tolerances
 
+// The magnitude from which a number is written in exponent form: from 1e18 up a fixed layout
+// could no longer show the 18 significant digits every text starts from digit for digit.
+inline constexpr double kExponentFormFrom = 1e18;
+
 // Writes x with the pattern. The value is first taken to 18 significant digits from its exact
 // binary value, then rounded half away from zero at the last decimal the pattern allows.
-// Magnitudes of 1e18 and more, which no fixed layout can show digit for digit, are written in
-// exponent form ("1.5E+20"): the same decimals on a mantissa in [1, 10), then "E", the sign and
-// the exponent, a form the number reader accepts. Infinities and NaN, which no caller passes,
-// come out as "INF", "-INF" and "NAN".
+// Magnitudes of kExponentFormFrom and more are written in exponent form ("1.5E+20"): the same
+// decimals on a mantissa in [1, 10), then "E", the sign and the exponent, a form the number
+// reader accepts. Infinities and NaN, which no caller passes, come out as "INF", "-INF" and
+// "NAN". FormatNumber(0.125, kPatternValue, {".", ","}) -> "0.13";
+// FormatNumber(1234.5, ParseNumberPattern("#,##0.0"), {",", " "}) -> "1 234,5".
 std::string FormatNumber(double x, const NumberPattern& pattern, const NumberSeparators& seps);
 
-// Writes x in the exponent form described above, whatever its magnitude.
+// Writes x in the exponent form described above, whatever its magnitude:
+// FormatNumberExponent(0.00123, kPatternValue, {".", ","}) -> "1.23E-3".
 std::string FormatNumberExponent(double x, const NumberPattern& pattern,
+                                 const NumberSeparators& seps);
+
+struct SignificantDigits;
+
+// The two layouts above from digits already taken (TakeDigits), for a caller that looks at the
+// digits before it picks one: the fixed layout and the exponent form. Unlike FormatNumber,
+// FormatDigitsFixed writes every magnitude in full; only a pattern of more than 240 decimals,
+// which the program has none of, falls back to the exponent form.
+std::string FormatDigitsFixed(const SignificantDigits& digits, const NumberPattern& pattern,
+                              const NumberSeparators& seps);
+std::string FormatDigitsExponent(const SignificantDigits& digits, const NumberPattern& pattern,
                                  const NumberSeparators& seps);
 
 } // namespace karvel

@@ -29,12 +29,11 @@ struct Scanned {
     bool allZero = true;
 };
 
-bool Scan(std::string_view s, std::string_view sep, Scanned& out) {
-    std::size_t i = 0;
-    const std::size_t end = s.find_last_not_of(' ') + 1;
-    while (i < end && s[i] == ' ') {
-        ++i;
-    }
+// The signed mantissa from `i`: an optional sign, then digits with at most one separator, at
+// least one digit in all. Leaves `i` after it and counts its digits before the separator and
+// the position of its first non-zero digit (-1 for none). False when it has no digit.
+bool ScanMantissa(std::string_view s, std::size_t& i, std::size_t end, std::string_view sep,
+                  Scanned& out, long& integerDigits, long& firstNonZero) {
     if (i < end && (s[i] == '+' || s[i] == '-')) {
         if (s[i] == '-') {
             out.ascii += '-';
@@ -42,8 +41,6 @@ bool Scan(std::string_view s, std::string_view sep, Scanned& out) {
         ++i;
     }
     int digits = 0;
-    long integerDigits = 0;
-    long firstNonZero = -1; // position among all mantissa digits
     bool pointSeen = false;
     while (i < end) {
         if (IsDigit(s[i])) {
@@ -63,31 +60,49 @@ bool Scan(std::string_view s, std::string_view sep, Scanned& out) {
             break;
         }
     }
-    if (digits == 0) {
+    return digits > 0;
+}
+
+// The exponent from `i`, if the text has one there: "E" or "e", an optional sign and at least
+// one digit. Its value saturates at a million, far beyond any double. False when an "E" is not
+// followed by digits.
+bool ScanExponent(std::string_view s, std::size_t& i, std::size_t end, Scanned& out,
+                  long& exponent) {
+    if (i >= end || (s[i] != 'e' && s[i] != 'E')) {
+        return true;
+    }
+    ++i;
+    bool negative = false;
+    if (i < end && (s[i] == '+' || s[i] == '-')) {
+        negative = s[i] == '-';
+        ++i;
+    }
+    const std::size_t first = i;
+    out.ascii += negative ? "e-" : "e";
+    for (; i < end && IsDigit(s[i]); ++i) {
+        out.ascii += s[i];
+        if (exponent < 1'000'000) {
+            exponent = exponent * 10 + (s[i] - '0');
+        }
+    }
+    if (i == first) {
         return false;
     }
-    long exponent = 0;
-    if (i < end && (s[i] == 'e' || s[i] == 'E')) {
+    exponent = negative ? -exponent : exponent;
+    return true;
+}
+
+bool Scan(std::string_view s, std::string_view sep, Scanned& out) {
+    std::size_t i = 0;
+    const std::size_t end = s.find_last_not_of(' ') + 1;
+    while (i < end && s[i] == ' ') {
         ++i;
-        bool negative = false;
-        if (i < end && (s[i] == '+' || s[i] == '-')) {
-            negative = s[i] == '-';
-            ++i;
-        }
-        const std::size_t first = i;
-        out.ascii += negative ? "e-" : "e";
-        for (; i < end && IsDigit(s[i]); ++i) {
-            out.ascii += s[i];
-            if (exponent < 1'000'000) {
-                exponent = exponent * 10 + (s[i] - '0');
-            }
-        }
-        if (i == first) {
-            return false;
-        }
-        exponent = negative ? -exponent : exponent;
     }
-    if (i != end) {
+    long integerDigits = 0;
+    long firstNonZero = -1; // position among all mantissa digits
+    long exponent = 0;
+    if (!ScanMantissa(s, i, end, sep, out, integerDigits, firstNonZero) ||
+        !ScanExponent(s, i, end, out, exponent) || i != end) {
         return false;
     }
     out.allZero = firstNonZero < 0;

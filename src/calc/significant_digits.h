@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 
 namespace karvel {
 
@@ -20,15 +19,5 @@ struct SignificantDigits {
 
 // The digits of a finite x.
 SignificantDigits TakeDigits(double x);
-
-struct NumberPattern;
-struct NumberSeparators;
-
-// The number writers of number_pattern.h, from digits already taken: the fixed layout, and
-// the exponent form used from 1e18 up.
-std::string FormatDigitsFixed(const SignificantDigits& digits, const NumberPattern& pattern,
-                              const NumberSeparators& seps);
-std::string FormatDigitsExponent(const SignificantDigits& digits, const NumberPattern& pattern,
-                                 const NumberSeparators& seps);
 
 } // namespace karvel

@@ -10,6 +10,14 @@ namespace karvel {
 // 0 is kilo, 1 the base unit, 2 milli and 3 micro; for resistances 0 is mega, 1 kilo, 2 the
 // ohm itself and 3 milli.
 inline constexpr int kRangeCount = 4;
+inline constexpr int kRangeKilo = 0;
+inline constexpr int kRangeBase = 1;
+inline constexpr int kRangeMilli = 2;
+inline constexpr int kRangeMicro = 3;
+inline constexpr int kResRangeMega = 0;
+inline constexpr int kResRangeKilo = 1;
+inline constexpr int kResRangeOhm = 2;
+inline constexpr int kResRangeMilli = 3;
 
 // Multiplier from base units to the display unit of a range (the selection page and the report
 // multiply by it). Kept apart from UnitDivisor on purpose: x * 1000 and x / 0.001 can differ in

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "ui/UfrmAbout.h"
 
-#include "ui/UfrmAboutLink.h"
-#include "ui/accessibility.h"
-#include "ui/accessible_texts.h"
+#include "ui/controls/about_link.h"
+#include "ui/form/accessibility.h"
+#include "ui/form/accessible_texts.h"
 #include "util/qorUtils.h"
 
 #include <QApplication>

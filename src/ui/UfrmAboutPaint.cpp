@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The painted face of the About window.
 #include "ui/UfrmAbout.h"
-#include "ui/UfrmAboutLink.h"
 #include "ui/UfrmAboutMemory.h"
+#include "ui/controls/about_link.h"
 #include "util/qorUtils.h"
 
 #include <QApplication>

@@ -1,23 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "ui/UfrmMain.h"
 
-#include "calc/e24_fit.h"
-#include "calc/units.h"
 #include "karvel_resources.h"
 #include "ui/UfrmAbout.h"
 #include "ui/UfrmMainAccessible.h"
-#include "ui/UfrmMainFitHint.h"
-#include "ui/accessibility.h"
-#include "ui/controls.h"
-#include "ui/form_builder.h"
-#include "ui/help_document.h"
-#include "ui/popup_menu.h"
+#include "ui/controls/bevel_panel.h"
+#include "ui/controls/picture.h"
+#include "ui/form/accessibility.h"
+#include "ui/form/form_builder.h"
+#include "util/help_document.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
-#include <QSlider>
 #include <QTabWidget>
 #include <QUrl>
 
@@ -35,16 +32,24 @@ QPushButton* CreateButton(QWidget* parent, const char* name, DesignRect r, const
     return button;
 }
 
+// An empty tab sheet for a page whose controls the window builds itself.
+QWidget* CreateSheet(const char* name) {
+    auto* sheet = new QWidget;
+    sheet->setObjectName(QLatin1String(name));
+    return sheet;
+}
+
 } // namespace
 
 TfrmMain::TfrmMain(NumberSeparators separators, QWidget* parent)
     : QWidget(parent), FSeparators(std::move(separators)), FSolver(FSeparators) {
     InstallAccessibleFactory();
     CreateFrame();
-    CreateMenus();
+    CreateRangeMenus();
+    CreateUnitMenus();
     CreateCalcPage();
     CreateFitPage();
-    SetMainAccessibleTexts(this, tsCalc, tsFit);
+    SetMainAccessibleTexts(this, FPages);
     FormCreate();
 }
 
@@ -61,16 +66,10 @@ void TfrmMain::CreateFrame() {
     setAutoFillBackground(true);
 
     pcMain = CreateControl<QTabWidget>(this, "pcMain", {256, 8, 449, 305});
-    tsCalc = new QWidget;
-    tsCalc->setObjectName(QStringLiteral("tsCalc"));
-    tsFit = new QWidget;
-    tsFit->setObjectName(QStringLiteral("tsFit"));
-    pcMain->addTab(tsCalc, QStringLiteral("Расчет"));
-    pcMain->addTab(tsFit, QStringLiteral("Подбор"));
-    for (QWidget* sheet : {tsCalc, tsFit}) {
-        sheet->setBackgroundRole(QPalette::Button);
-        sheet->setAutoFillBackground(true);
-    }
+    // The pages in tab order. A page the frame does not name is a QWidget class of its own that
+    // builds its controls and knows its accessible texts, and joins with one line here.
+    tsCalc = AddPage(CreateSheet("tsCalc"), QStringLiteral("Расчет"), CalcPageTexts());
+    tsFit = AddPage(CreateSheet("tsFit"), QStringLiteral("Подбор"), FitPageTexts());
 
     pnlSch = CreateControl<TBevelPanel>(this, "pnlSch", {8, 28, 239, 244});
     imSch = CreateControl<TPicture>(pnlSch, "imSch", {4, 4, 231, 236},
@@ -98,13 +97,15 @@ void TfrmMain::CreateFrame() {
     setFixedSize(kClientWidth, kClientHeight);
 }
 
-void TfrmMain::CreateMenus() {
-    popMnuUo = new TPopupMenu(QStringLiteral("popMnuUo"), this);
-    popMnuR1 = new TPopupMenu(QStringLiteral("popMnuR1"), this);
-    popMnuR2 = new TPopupMenu(QStringLiteral("popMnuR2"), this);
-    popMnuRUnits = new TPopupMenu(QStringLiteral("popMnuRUnits"), this);
-    popMnuIUnits = new TPopupMenu(QStringLiteral("popMnuIUnits"), this);
-    popMnuUUnits = new TPopupMenu(QStringLiteral("popMnuUUnits"), this);
+// Puts a page into pcMain behind the ones before it. What a screen reader says about its
+// controls is given once every page is built (SetMainAccessibleTexts).
+QWidget* TfrmMain::AddPage(QWidget* sheet, const QString& caption,
+                           std::span<const AccessibleControl> texts) {
+    sheet->setBackgroundRole(QPalette::Button);
+    sheet->setAutoFillBackground(true);
+    pcMain->addTab(sheet, caption);
+    FPages.push_back({sheet, texts});
+    return sheet;
 }
 
 void TfrmMain::FormCreate() {
@@ -135,34 +136,12 @@ void TfrmMain::SetControlsFont() {
     FitAutoSizeLabels(this);
 }
 
+// The whole start-up sequence in its fixed order: the selection page with its range menus,
+// then the calculation page with its unit menus, start units, start values and first
+// calculation.
 void TfrmMain::InitControls() {
-    // The selection page: its range menus, ranges, hints and first results.
-    FillPopupMenu(popMnuUo, UoRangeNames, [this](QObject* s) { mnuUoRangeClick(s); }, {3, 7});
-    FillPopupMenu(popMnuR1, ResRangeNames, [this](QObject* s) { mnuR1RangeClick(s); }, {4, 8});
-    FillPopupMenu(popMnuR2, ResRangeNames, [this](QObject* s) { mnuR2RangeClick(s); }, {4, 8});
-    for (QSlider* trackBar : {trUoFit, trR1Fit, trR2Fit}) {
-        SetTag(trackBar, 0);
-    }
-    trUoFit->setToolTip(RangeHint(popMnuUo->actions().front()));
-    trR1Fit->setToolTip(RangeHint(popMnuR1->actions().front()));
-    trR2Fit->setToolTip(RangeHint(popMnuR2->actions().front()));
-    ShowUoFit();
-    ShowR1Fit();
-    ShowR2Fit();
-    ShowTolFit();
-
-    // The calculation page: its unit menus, start units, start values and first calculation.
-    const auto unitClick = [this](QObject* s) { mnuUnitClick(s); };
-    FillPopupMenu(popMnuRUnits, ResUnits, unitClick, {});
-    FillPopupMenu(popMnuIUnits, CurrUnits, unitClick, {});
-    FillPopupMenu(popMnuUUnits, VoltUnits, unitClick, {});
-    ChooseStartUnits();
-    for (TPopupMenu* menu : {popMnuRUnits, popMnuIUnits, popMnuUUnits}) {
-        connect(menu, &QMenu::aboutToShow, this, [this, menu] { popMnuUnitsPopup(menu); });
-    }
-    CalcPage page = ReadPage();
-    FSolver.StartUp(page);
-    WritePage(page);
+    InitFitPage();
+    InitCalcPage();
 }
 
 void TfrmMain::btnHelpClick() {

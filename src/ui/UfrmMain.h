@@ -4,8 +4,12 @@
 #include "calc/calc_page.h"
 #include "calc/divider_solver.h"
 #include "calc/number_separators.h"
+#include "ui/form/accessible_texts.h"
 
 #include <QWidget>
+#include <array>
+#include <span>
+#include <vector>
 
 class QAction;
 class QGroupBox;
@@ -24,9 +28,25 @@ class TStaticText;
 class TUpDown;
 
 // The main window: the schematic, the help and About buttons, and a page control with the
-// calculation page and the selection page. Its members are split over several files by
-// concern: the frame and start-up (UfrmMain.cpp), the calculation page (UfrmMainCalc.cpp),
-// its unit menus (UfrmMainMenus.cpp) and the selection page (UfrmMainFit.cpp).
+// calculation page and the selection page.
+//
+// How an entry travels, for Return in edR2: the field's returnPressed reaches
+// SrcKeyPress(Quantity::R2), connected to every source row of the page's table kCalcFields.
+// The handler copies the page into a CalcPage of plain strings (ReadPage, one loop over the
+// tables kCalcFields, kTolFields and kLimitFields) and hands it to the solver
+// (DividerSolver::SrcKeyPress, calc/divider_solver.h). The solver reads the three sources in the
+// units their labels name, solves the divider (SolveDivider, calc/divider.h) and writes every
+// value, unit and limit back into the CalcPage as text, or marks red the one field it could not
+// use and changes nothing else. WritePage copies what changed back into the widgets through the
+// same tables and renews what a screen reader says about the units. The window keeps no number
+// of its own: the six quantities and the report record are the solver's (Solver()).
+//
+// Where things are: the frame, its page list and start-up (UfrmMain.cpp); the calculation page
+// with its tables and accessible texts (UfrmMainCalc.cpp) and its unit menus
+// (UfrmMainCalcUnits.cpp); the selection page (UfrmMainFit.cpp) and its range menus with their
+// hints (UfrmMainFitMenus.cpp). A page is a tab sheet, the controls on it and a table of what a
+// screen reader says about them; AddPage puts one into pcMain, and a page the frame does not
+// name is a QWidget class of its own added the same way.
 class TfrmMain : public QWidget {
     Q_OBJECT
 
@@ -43,55 +63,100 @@ public:
 private:
     // Frame and start-up.
     void CreateFrame();
-    void CreateMenus();
+    QWidget* AddPage(QWidget* sheet, const QString& caption,
+                     std::span<const AccessibleControl> texts);
     void FormCreate();
     void SetControlsFont();
     void InitControls();
     void btnHelpClick();
     void btnAboutClick();
 
-    // Calculation page.
+    // Calculation page. Its tables: each quantity with the controls that show it and the menu
+    // that sets its unit; each tolerance with its box and up-down; each limit text beside the
+    // page model's field. Every loop over the page walks them, so a new field is a new row.
+    struct CalcField {
+        Quantity quantity;
+        QLineEdit* TfrmMain::*edit;
+        QLabel* TfrmMain::*unit;
+        TPopupMenu* TfrmMain::*unitMenu;
+        // One of the sources Uo, R1 and R2: Enter in it solves from the three as typed, and a
+        // right click on its unit opens the unit menu.
+        bool source;
+        // What a screen reader says about the field; its description names its unit.
+        AccessibleControl texts;
+    };
+    struct TolField {
+        TolUpDown upDown;
+        QLineEdit* TfrmMain::*text;
+        TUpDown* TfrmMain::*position;
+    };
+    struct LimitField {
+        std::string CalcPage::*text;
+        TStaticText* TfrmMain::*label;
+    };
+    static const std::array<CalcField, kQuantityCount> kCalcFields;
+    static const std::array<TolField, kTolUpDownCount> kTolFields;
+    static const std::array<LimitField, 6> kLimitFields;
+    static std::span<const AccessibleControl> CalcPageTexts();
     void CreateCalcPage();
     void CreateCalcSources(QGroupBox* group);
     void CreateCalcResults(QGroupBox* group);
+    void ConnectCalcPage();
+    void InitCalcPage();
     CalcPage ReadPage() const;
     void WritePage(const CalcPage& page);
-    void EditChange(QObject* sender);
-    void SrcKeyPress(QObject* sender);
+    void DescribeCalcUnits();
+    void EditChange(Quantity field);
+    void SrcKeyPress(Quantity source);
     void edIdKeyPress();
     void edU1KeyPress();
     void edU2KeyPress();
-    void updTolClick(QObject* sender, int previous);
-    void stTolClick(QObject* sender);
+    void updTolClick(TolUpDown upDown, int previous);
+    void stTolClick();
 
     // Unit menus of the calculation page.
-    void mnuUnitClick(QObject* sender);
-    void popMnuUnitsPopup(QObject* sender);
-    void ChooseStartUnits();
+    struct UnitMenu;
+    static const std::array<UnitMenu, 3> kUnitMenus;
+    void CreateUnitMenus();
+    void AttachUnitMenu(const CalcField& field);
+    void InitUnitMenus();
+    void mnuUnitClick(TPopupMenu* menu, QAction* item);
+    void popMnuUnitsPopup(TPopupMenu* menu);
 
     // Selection page.
+    static std::span<const AccessibleControl> FitPageTexts();
     void CreateFitPage();
     void CreateFitSources(QGroupBox* group);
     void CreateFitNominals(QGroupBox* group);
     void CreateFitLimits(QGroupBox* group);
     void CreateFitPowers(QGroupBox* group);
+    void InitFitPage();
     void ShowUoFit();
     void ShowR1Fit();
     void ShowR2Fit();
     void ShowTolFit();
     void CalcFit();
-    void SelectRange(QAction* item, QSlider* trackBar);
     void trUoFitChange();
     void trR1FitChange();
     void trR2FitChange();
     void trTolChange();
-    void mnuUoRangeClick(QObject* sender);
-    void mnuR1RangeClick(QObject* sender);
-    void mnuR2RangeClick(QObject* sender);
+
+    // Range menus of the selection page.
+    struct RangeMenu;
+    static const std::array<RangeMenu, 3> kRangeMenus;
+    void CreateRangeMenus();
+    void AttachRangeMenus();
+    void InitRangeMenus();
+    void SelectRange(QAction* item, QSlider* trackBar);
+    void mnuUoRangeClick(QAction* item);
+    void mnuR1RangeClick(QAction* item);
+    void mnuR2RangeClick(QAction* item);
 
     NumberSeparators FSeparators;
     // FUo, FR1, FR2, FId, FU1, FU2 and FReport.
     DividerSolver FSolver;
+    // The pages of pcMain in tab order, with what a screen reader says about their controls.
+    std::vector<AccessiblePage> FPages;
 
     // Frame.
     QTabWidget* pcMain = nullptr;

@@ -1,22 +1,91 @@
 // SPDX-License-Identifier: MIT
-// The calculation page: its controls, the copying of its texts to and from the solver, and its
-// event handlers.
+// The calculation page: its tables, its controls, the copying of its texts to and from the
+// solver, its event handlers and what a screen reader says about it. Its unit menus are in
+// UfrmMainCalcUnits.cpp.
 #include "karvel_resources.h"
 #include "ui/UfrmMain.h"
-#include "ui/UfrmMainAccessible.h"
 #include "ui/UfrmReport.h"
-#include "ui/controls.h"
-#include "ui/form_builder.h"
-#include "ui/group_box.h"
-#include "ui/keyboard_menu.h"
-#include "ui/popup_menu.h"
+#include "ui/controls/group_box.h"
+#include "ui/controls/picture.h"
+#include "ui/controls/static_text.h"
+#include "ui/controls/tag.h"
+#include "ui/controls/up_down.h"
+#include "ui/form/form_builder.h"
+#include "util/utf8_text.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <array>
 
 namespace karvel {
+
+namespace {
+
+constexpr const char* kSourceHint =
+    "Enter — расчет Iд, U1 и U2; клавиша контекстного меню или Shift+F10 — выбор единицы";
+constexpr const char* kTolTextHint = "Меняется счетчиком допуска справа";
+constexpr const char* kTolHint = "Стрелки вверх и вниз: 0,5; 1; 2; 5; 10 или 20 %";
+constexpr const char* kLimitHint = "Enter или пробел открывает отчет о допусках";
+
+} // namespace
+
+constexpr std::array<TfrmMain::CalcField, kQuantityCount> TfrmMain::kCalcFields{{
+    {Quantity::Uo,
+     &TfrmMain::edUo,
+     &TfrmMain::lblUou,
+     &TfrmMain::popMnuUUnits,
+     true,
+     {"edUo", "Напряжение питания Uo", kSourceHint, "lblUoc", "lblUou"}},
+    {Quantity::R1,
+     &TfrmMain::edR1,
+     &TfrmMain::lblR1u,
+     &TfrmMain::popMnuRUnits,
+     true,
+     {"edR1", "Сопротивление R1", kSourceHint, "lblR1c", "lblR1u"}},
+    {Quantity::R2,
+     &TfrmMain::edR2,
+     &TfrmMain::lblR2u,
+     &TfrmMain::popMnuRUnits,
+     true,
+     {"edR2", "Сопротивление R2", kSourceHint, "lblR2c", "lblR2u"}},
+    {Quantity::Id,
+     &TfrmMain::edId,
+     &TfrmMain::lblIdcu,
+     &TfrmMain::popMnuIUnits,
+     false,
+     {"edId", "Ток делителя Iд", "Enter — расчет R1 и R2 при тех же Uo, U1 и U2", "lblIdc",
+      "lblIdcu"}},
+    {Quantity::U1,
+     &TfrmMain::edU1,
+     &TfrmMain::lblU1cu,
+     &TfrmMain::popMnuUUnits,
+     false,
+     {"edU1", "Напряжение U1 на резисторе R1", "Enter — расчет Iд и R1 при тех же Uo и R2",
+      "lblU1c", "lblU1cu"}},
+    {Quantity::U2,
+     &TfrmMain::edU2,
+     &TfrmMain::lblU2cu,
+     &TfrmMain::popMnuUUnits,
+     false,
+     {"edU2", "Напряжение U2 на резисторе R2", "Enter — расчет Iд и R2 при тех же Uo и R1",
+      "lblU2c", "lblU2cu"}},
+}};
+
+constexpr std::array<TfrmMain::TolField, kTolUpDownCount> TfrmMain::kTolFields{{
+    {TolUpDown::Uo, &TfrmMain::edUoTol, &TfrmMain::updUoTol},
+    {TolUpDown::R1, &TfrmMain::edR1Tol, &TfrmMain::updR1Tol},
+    {TolUpDown::R2, &TfrmMain::edR2Tol, &TfrmMain::updR2Tol},
+}};
+
+constexpr std::array<TfrmMain::LimitField, 6> TfrmMain::kLimitFields{{
+    {&CalcPage::stIdUp, &TfrmMain::stIdUp},
+    {&CalcPage::stIdDn, &TfrmMain::stIdDn},
+    {&CalcPage::stU1Up, &TfrmMain::stU1Up},
+    {&CalcPage::stU1Dn, &TfrmMain::stU1Dn},
+    {&CalcPage::stU2Up, &TfrmMain::stU2Up},
+    {&CalcPage::stU2Dn, &TfrmMain::stU2Dn},
+}};
+
 namespace {
 
 const char* const kHint1 =
@@ -31,6 +100,24 @@ const char* const kHint2 =
     "- Если клавиша Enter нажата в поле U2 - фиксируются значения Uo и R1, а пересчитываются Iд "
     "и R2.";
 
+// What a screen reader says about the page's controls other than its six value fields, whose
+// rows are part of kCalcFields.
+constexpr auto kOtherTexts = std::to_array<AccessibleControl>({
+    {"edUoTol", "Допуск напряжения питания Uo, %", kTolTextHint, nullptr, nullptr},
+    {"updUoTol", "Допуск напряжения питания", kTolHint, nullptr, nullptr},
+    {"edR1Tol", "Допуск сопротивления R1, %", kTolTextHint, nullptr, nullptr},
+    {"updR1Tol", "Допуск сопротивления R1", kTolHint, nullptr, nullptr},
+    {"edR2Tol", "Допуск сопротивления R2, %", kTolTextHint, nullptr, nullptr},
+    {"updR2Tol", "Допуск сопротивления R2", kTolHint, nullptr, nullptr},
+    {"stIdUp", "Верхний предел тока Iд", kLimitHint, nullptr, "lblIdcu"},
+    {"stIdDn", "Нижний предел тока Iд", kLimitHint, nullptr, "lblIdcu"},
+    {"stU1Up", "Верхний предел напряжения U1", kLimitHint, nullptr, "lblU1cu"},
+    {"stU1Dn", "Нижний предел напряжения U1", kLimitHint, nullptr, "lblU1cu"},
+    {"stU2Up", "Верхний предел напряжения U2", kLimitHint, nullptr, "lblU2cu"},
+    {"stU2Dn", "Нижний предел напряжения U2", kLimitHint, nullptr, "lblU2cu"},
+    {"img1", "Внимание", "", nullptr, nullptr},
+});
+
 bool IsRed(const QLineEdit* edit) {
     return edit->palette().color(QPalette::Text) == Qt::red;
 }
@@ -43,24 +130,25 @@ void SetRed(QLineEdit* edit, bool red) {
     edit->setPalette(palette);
 }
 
-// The mouse opens a unit menu on its label; the keyboard, which cannot reach a label, opens it
-// from the field, under the label. A right click on the field keeps the field's own clipboard
-// menu.
-void AttachUnitMenu(QLabel* label, TPopupMenu* menu, QLineEdit* field) {
-    label->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(label, &QWidget::customContextMenuRequested, menu,
-                     [label, menu](QPoint at) { menu->PopupFor(label, label->mapToGlobal(at)); });
-    OpenMenuFromKeyboard(field, [label, menu] { menu->PopupFromKeyboard(label, label); });
-}
-
-std::string Utf8(const QString& text) {
-    return text.toStdString();
-}
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 } // namespace
+
+// What a screen reader says about the page: the value fields' rows of kCalcFields, then the
+// other controls'. A field's description names the unit its label shows and follows it
+// (DescribeCalcUnits).
+std::span<const AccessibleControl> TfrmMain::CalcPageTexts() {
+    static constexpr auto kTexts = [] {
+        std::array<AccessibleControl, kQuantityCount + kOtherTexts.size()> texts{};
+        std::size_t i = 0;
+        for (const CalcField& field : kCalcFields) {
+            texts[i++] = field.texts;
+        }
+        for (const AccessibleControl& other : kOtherTexts) {
+            texts[i++] = other;
+        }
+        return texts;
+    }();
+    return kTexts;
+}
 
 void TfrmMain::CreateCalcPage() {
     gbCalcSrc = CreateControl<TGroupBox>(tsCalc, "gbCalcSrc", {8, 8, 209, 133},
@@ -82,6 +170,7 @@ void TfrmMain::CreateCalcPage() {
     CreateCalcSources(gbCalcSrc);
     CreateCalcResults(gbCalcNom);
     QWidget::setTabOrder(gbCalcSrc, gbCalcNom);
+    ConnectCalcPage();
 }
 
 void TfrmMain::CreateCalcSources(QGroupBox* g) {
@@ -101,19 +190,6 @@ void TfrmMain::CreateCalcSources(QGroupBox* g) {
     updR2Tol = CreateControl<TUpDown>(g, "updR2Tol", {185, 99, 17, 21}, 0, 5, 4);
     edR2Tol = CreateEdit(g, "edR2Tol", {144, 99, 41, 21}, false, true, QStringLiteral("0"));
 
-    const std::array<TUpDown*, 3> upDowns{updUoTol, updR1Tol, updR2Tol};
-    for (int i = 0; i < 3; ++i) {
-        TUpDown* upDown = upDowns[i];
-        SetTag(upDown, i + 1);
-        connect(upDown, &TUpDown::valueChanged, this,
-                [this, upDown](int, int previous) { updTolClick(upDown, previous); });
-    }
-    for (QLineEdit* edit : {edUo, edR1, edR2}) {
-        connect(edit, &QLineEdit::returnPressed, this, [this, edit] { SrcKeyPress(edit); });
-    }
-    AttachUnitMenu(lblUou, popMnuUUnits, edUo);
-    AttachUnitMenu(lblR1u, popMnuRUnits, edR1);
-    AttachUnitMenu(lblR2u, popMnuRUnits, edR2);
     SetTabOrder({edUo, edR1, edR2, edUoTol, updUoTol, updR1Tol, edR1Tol, updR2Tol, edR2Tol});
 }
 
@@ -134,37 +210,66 @@ void TfrmMain::CreateCalcResults(QGroupBox* g) {
     stU2Up = CreateControl<TStaticText>(g, "stU2Up", {144, 93, 57, 17});
     stU2Dn = CreateControl<TStaticText>(g, "stU2Dn", {144, 109, 57, 17});
 
-    connect(edId, &QLineEdit::returnPressed, this, &TfrmMain::edIdKeyPress);
-    connect(edU1, &QLineEdit::returnPressed, this, &TfrmMain::edU1KeyPress);
-    connect(edU2, &QLineEdit::returnPressed, this, &TfrmMain::edU2KeyPress);
-    for (QLineEdit* edit : {edUo, edR1, edR2, edId, edU1, edU2}) {
-        connect(edit, &QLineEdit::textChanged, this, [this, edit] { EditChange(edit); });
-    }
-    for (TStaticText* limit : {stIdUp, stIdDn, stU1Up, stU1Dn, stU2Up, stU2Dn}) {
-        connect(limit, &TStaticText::clicked, this, [this, limit] { stTolClick(limit); });
-    }
     // The limit texts come last, in the order they are read: by row, upper before lower.
     SetTabOrder({edR2Tol, edId, edU1, edU2, stIdUp, stIdDn, stU1Up, stU1Dn, stU2Up, stU2Dn});
 }
 
+// Every field, up-down and limit text to its handler, through the page's tables. The
+// up-downs carry their TolUpDown number in their tags.
+void TfrmMain::ConnectCalcPage() {
+    static_assert(InQuantityOrder(kCalcFields), "kCalcFields is indexed by quantity");
+    static_assert(TolIndex(kTolFields[0].upDown) == 0 && TolIndex(kTolFields[1].upDown) == 1 &&
+                      TolIndex(kTolFields[2].upDown) == 2,
+                  "kTolFields is indexed by TolIndex");
+    for (const CalcField& field : kCalcFields) {
+        QLineEdit* edit = this->*field.edit;
+        Q_ASSERT(edit->objectName() == QLatin1String(field.texts.object));
+        const Quantity q = field.quantity;
+        connect(edit, &QLineEdit::textChanged, this, [this, q] { EditChange(q); });
+        if (field.source) {
+            connect(edit, &QLineEdit::returnPressed, this, [this, q] { SrcKeyPress(q); });
+            AttachUnitMenu(field);
+        }
+    }
+    connect(edId, &QLineEdit::returnPressed, this, &TfrmMain::edIdKeyPress);
+    connect(edU1, &QLineEdit::returnPressed, this, &TfrmMain::edU1KeyPress);
+    connect(edU2, &QLineEdit::returnPressed, this, &TfrmMain::edU2KeyPress);
+    for (const TolField& field : kTolFields) {
+        TUpDown* upDown = this->*field.position;
+        const TolUpDown id = field.upDown;
+        SetTag(upDown, static_cast<int>(id));
+        connect(upDown, &TUpDown::valueChanged, this,
+                [this, id](int, int previous) { updTolClick(id, previous); });
+    }
+    for (const LimitField& field : kLimitFields) {
+        connect(this->*field.label, &TStaticText::clicked, this, &TfrmMain::stTolClick);
+    }
+}
+
+// Steps 7 to 11 of start-up: the unit menus (UfrmMainCalcUnits.cpp), then the start-up of the
+// page itself, which gives every unit label its start unit, reads the start values and clicks
+// the three up-downs in turn, computing the page three times.
+void TfrmMain::InitCalcPage() {
+    InitUnitMenus();
+    CalcPage page = ReadPage();
+    FSolver.StartUp(page);
+    WritePage(page);
+}
+
 CalcPage TfrmMain::ReadPage() const {
     CalcPage page;
-    const std::array<QLineEdit*, kQuantityCount> edits{edUo, edR1, edR2, edId, edU1, edU2};
-    const std::array<QLabel*, kQuantityCount> units{lblUou,  lblR1u,  lblR2u,
-                                                    lblIdcu, lblU1cu, lblU2cu};
-    for (int i = 0; i < kQuantityCount; ++i) {
-        page.*kValueEdits[i] = {Utf8(edits[i]->text()), IsRed(edits[i])};
-        page.*kUnitLabels[i] = {Utf8(units[i]->text()), Tag(units[i])};
+    for (const CalcField& field : kCalcFields) {
+        const QLineEdit* edit = this->*field.edit;
+        const QLabel* unit = this->*field.unit;
+        Edit(page, field.quantity) = {Utf8(edit->text()), IsRed(edit)};
+        Unit(page, field.quantity) = {Utf8(unit->text()), Tag(unit)};
     }
-    const std::array<QLineEdit*, 3> tolTexts{edUoTol, edR1Tol, edR2Tol};
-    const std::array<TUpDown*, 3> upDowns{updUoTol, updR1Tol, updR2Tol};
-    for (int i = 0; i < 3; ++i) {
-        page.*kTolTexts[i] = Utf8(tolTexts[i]->text());
-        page.*kTolPositions[i] = upDowns[i]->value();
+    for (const TolField& field : kTolFields) {
+        page.*kTolTexts[TolIndex(field.upDown)] = Utf8((this->*field.text)->text());
+        page.*kTolPositions[TolIndex(field.upDown)] = (this->*field.position)->value();
     }
-    const std::array<TStaticText*, 6> limits{stIdUp, stIdDn, stU1Up, stU1Dn, stU2Up, stU2Dn};
-    for (std::size_t i = 0; i < limits.size(); ++i) {
-        page.*kLimitTexts[i] = Utf8(limits[i]->text());
+    for (const LimitField& field : kLimitFields) {
+        page.*field.text = Utf8((this->*field.label)->text());
     }
     return page;
 }
@@ -172,51 +277,46 @@ CalcPage TfrmMain::ReadPage() const {
 // Writes what changed. A program write into an edit box behaves as in the page model: a
 // different text fires EditChange, which restores the colour; the same text changes nothing.
 void TfrmMain::WritePage(const CalcPage& page) {
-    const std::array<QLineEdit*, kQuantityCount> edits{edUo, edR1, edR2, edId, edU1, edU2};
-    const std::array<QLabel*, kQuantityCount> units{lblUou,  lblR1u,  lblR2u,
-                                                    lblIdcu, lblU1cu, lblU2cu};
-    for (int i = 0; i < kQuantityCount; ++i) {
-        const EditBox& box = page.*kValueEdits[i];
+    for (const CalcField& field : kCalcFields) {
+        QLineEdit* edit = this->*field.edit;
+        const EditBox& box = Edit(page, field.quantity);
         const QString text = Text(box.text);
-        if (edits[i]->text() != text) {
-            edits[i]->setText(text);
+        if (edit->text() != text) {
+            edit->setText(text);
         }
-        if (IsRed(edits[i]) != box.red) {
-            SetRed(edits[i], box.red);
+        if (IsRed(edit) != box.red) {
+            SetRed(edit, box.red);
         }
-        const UnitLabel& unit = page.*kUnitLabels[i];
-        units[i]->setText(Text(unit.caption));
-        SetTag(units[i], unit.tag);
+        const UnitLabel& unit = Unit(page, field.quantity);
+        (this->*field.unit)->setText(Text(unit.caption));
+        SetTag(this->*field.unit, unit.tag);
     }
-    const std::array<QLineEdit*, 3> tolTexts{edUoTol, edR1Tol, edR2Tol};
-    const std::array<TUpDown*, 3> upDowns{updUoTol, updR1Tol, updR2Tol};
-    for (int i = 0; i < 3; ++i) {
-        tolTexts[i]->setText(Text(page.*kTolTexts[i]));
-        upDowns[i]->restoreValue(page.*kTolPositions[i]);
-        upDowns[i]->setValueText(tolTexts[i]->text());
+    for (const TolField& field : kTolFields) {
+        QLineEdit* text = this->*field.text;
+        TUpDown* upDown = this->*field.position;
+        text->setText(Text(page.*kTolTexts[TolIndex(field.upDown)]));
+        upDown->restoreValue(page.*kTolPositions[TolIndex(field.upDown)]);
+        upDown->setValueText(text->text());
     }
-    const std::array<TStaticText*, 6> limits{stIdUp, stIdDn, stU1Up, stU1Dn, stU2Up, stU2Dn};
-    for (std::size_t i = 0; i < limits.size(); ++i) {
-        limits[i]->setText(Text(page.*kLimitTexts[i]));
+    for (const LimitField& field : kLimitFields) {
+        (this->*field.label)->setText(Text(page.*field.text));
     }
-    DescribeCalcUnits(tsCalc);
+    DescribeCalcUnits();
 }
 
-void TfrmMain::EditChange(QObject* sender) {
-    if (auto* edit = qobject_cast<QLineEdit*>(sender)) {
-        SetRed(edit, false);
-    }
+// The descriptions that name a unit, written anew after the unit labels changed.
+void TfrmMain::DescribeCalcUnits() {
+    DescribeUnits(tsCalc, CalcPageTexts());
 }
 
-void TfrmMain::SrcKeyPress(QObject* sender) {
-    const std::array<QLineEdit*, 3> sources{edUo, edR1, edR2};
-    for (int i = 0; i < 3; ++i) {
-        if (sender == sources[i]) {
-            CalcPage page = ReadPage();
-            FSolver.SrcKeyPress(page, static_cast<Quantity>(i));
-            WritePage(page);
-        }
-    }
+void TfrmMain::EditChange(Quantity field) {
+    SetRed(this->*kCalcFields[Index(field)].edit, false);
+}
+
+void TfrmMain::SrcKeyPress(Quantity source) {
+    CalcPage page = ReadPage();
+    FSolver.SrcKeyPress(page, source);
+    WritePage(page);
 }
 
 void TfrmMain::edIdKeyPress() {
@@ -239,22 +339,18 @@ void TfrmMain::edU2KeyPress() {
 
 // The up-down has already moved; a click whose limits would leave the range of a double is
 // refused and the up-down goes back.
-void TfrmMain::updTolClick(QObject* sender, int previous) {
-    auto* upDown = qobject_cast<TUpDown*>(sender);
-    if (upDown == nullptr) {
-        return;
-    }
-    const int tag = Tag(upDown);
+void TfrmMain::updTolClick(TolUpDown id, int previous) {
+    TUpDown* upDown = this->*kTolFields[TolIndex(id)].position;
     CalcPage page = ReadPage();
-    page.*kTolPositions[tag - 1] = previous;
-    if (!FSolver.updTolClick(page, static_cast<TolUpDown>(tag), upDown->value())) {
+    page.*kTolPositions[TolIndex(id)] = previous;
+    if (!FSolver.updTolClick(page, id, upDown->value())) {
         upDown->restoreValue(previous);
         return;
     }
     WritePage(page);
 }
 
-void TfrmMain::stTolClick(QObject* /*sender*/) {
+void TfrmMain::stTolClick() {
     const TKarvelReport& report = FSolver.stTolClick(ReadPage());
     const Quantities& q = FSolver.Values();
     ShowReport(report, q.Uo, q.R1, q.R2, q.Id, q.U1, q.U2, FSeparators, this);

@@ -2,20 +2,16 @@
 // The selection page: a divider put together from E24 values. The whole selection lives in the
 // four track bars (positions, and the range index in the Tag of the three horizontal ones);
 // every change recomputes the page from them. The page shares nothing with the calculation
-// page.
+// page. Its range menus and the track bars' hints are in UfrmMainFitMenus.cpp.
 #include "calc/e24_fit.h"
 #include "calc/units.h"
 #include "ui/UfrmMain.h"
-#include "ui/UfrmMainAccessible.h"
-#include "ui/UfrmMainFitHint.h"
-#include "ui/controls.h"
-#include "ui/form_builder.h"
-#include "ui/group_box.h"
-#include "ui/keyboard_menu.h"
-#include "ui/popup_menu.h"
-#include "ui/track_bar.h"
+#include "ui/controls/group_box.h"
+#include "ui/controls/tag.h"
+#include "ui/controls/track_bar.h"
+#include "ui/form/form_builder.h"
+#include "util/utf8_text.h"
 
-#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,13 +43,6 @@ constexpr int kRightNumber = 72;
 constexpr int kRightUnits = 107;
 constexpr int kLimitNumber = 65;
 
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // A number box is rewritten only when its number changes, so that a recomputation which
 // leaves it as it was keeps what the user has selected in it.
 void WriteNumber(QLineEdit* edit, const QString& text) {
@@ -70,6 +59,16 @@ void WriteUnits(QLabel* label, const QString& text) {
     }
 }
 
+// A chosen value's number and unit caption from its track bar: the position picks the E24
+// mantissa, the range in the track bar's tag the decade and with it the unit.
+void ShowChosen(const QSlider* trackBar, QLineEdit* number, QLabel* units,
+                std::string (*text)(int position, int range, const NumberSeparators& seps),
+                std::string_view (*unitsOf)(int range), const NumberSeparators& seps) {
+    const int range = Tag(trackBar);
+    WriteNumber(number, Text(text(trackBar->value(), range, seps)));
+    WriteUnits(units, Text(unitsOf(range)));
+}
+
 QLineEdit* CreateNumber(QWidget* parent, const char* name, DesignRect r) {
     return CreateEdit(parent, name, r, true, true);
 }
@@ -78,18 +77,42 @@ QLabel* CreateUnits(QWidget* parent, const char* name, int left, int top, const 
     return CreateLabel(parent, name, {left, top, 0, 13}, QString::fromUtf8(text), true);
 }
 
-// A right click on a track bar opens its range menu there; from the keyboard it opens under
-// the track bar.
-void AttachRangeMenu(QSlider* trackBar, TPopupMenu* menu) {
-    trackBar->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(
-        trackBar, &QWidget::customContextMenuRequested, menu,
-        [trackBar, menu](QPoint at) { menu->PopupFor(trackBar, trackBar->mapToGlobal(at)); });
-    OpenMenuFromKeyboard(trackBar,
-                         [trackBar, menu] { menu->PopupFromKeyboard(trackBar, trackBar); });
-}
+// What a screen reader says about the page's controls. A number box's description names the
+// unit beside it, and a track bar's starts with its tool tip, the range it is set to; both
+// follow every change.
+constexpr const char* kRangeHint = "Клавиша контекстного меню или Shift+F10 — выбор диапазона";
+
+constexpr auto kFitPageTexts = std::to_array<AccessibleControl>({
+    {"edUoFit", "Выбранное напряжение питания Uo", "", "lblUoFit", "lblUoFitUnits"},
+    {"trUoFit", "Напряжение питания Uo, номинал ряда E24", kRangeHint, nullptr, nullptr},
+    {"edR1Fit", "Выбранное сопротивление R1", "", "lblR1Fit", "lblR1FitUnits"},
+    {"trR1Fit", "Сопротивление R1, номинал ряда E24", kRangeHint, nullptr, nullptr},
+    {"edR2Fit", "Выбранное сопротивление R2", "", "lblR2Fit", "lblR2FitUnits"},
+    {"trR2Fit", "Сопротивление R2, номинал ряда E24", kRangeHint, nullptr, nullptr},
+    {"edIFit", "Номинальный ток делителя Iд", "", "lblIFit", "lblIFitUnits"},
+    {"edU1Fit", "Номинальное напряжение U1", "", "lblU1Fit", "lblU1FitUnits"},
+    {"edU2Fit", "Номинальное напряжение U2", "", "lblU2Fit", "lblU2FitUnits"},
+    {"edIMaxValue", "Наибольший ток Iд", "", "lblIFitLim", "lblIFitLimUnits"},
+    {"edIMinValue", "Наименьший ток Iд", "", nullptr, "lblIFitLimUnits"},
+    {"edU1MaxValue", "Наибольшее напряжение U1", "", "lblU1FitLim", "lblU1FitLimUnits"},
+    {"edU1MinValue", "Наименьшее напряжение U1", "", nullptr, "lblU1FitLimUnits"},
+    {"edU2MinValue", "Наименьшее напряжение U2", "", "lblU2FitLim", "lblU2FitLimUnits"},
+    {"edU2MaxValue", "Наибольшее напряжение U2", "", nullptr, "lblU2FitLimUnits"},
+    // Qt would call the group by the title of the group around it.
+    {"gbTol", "Допуск, %", "", nullptr, nullptr},
+    {"edTol", "Допуск резисторов, %", "Меняется движком под полем", nullptr, nullptr},
+    {"trTol", "Допуск резисторов", "Вверху 20 %, внизу 0,5 %; стрелки вверх и вниз меняют допуск",
+     nullptr, nullptr},
+    {"edlPdValue", "Мощность делителя Pд", "", "lblPwr", "lblPUnits"},
+    {"edlP1Value", "Мощность резистора R1", "", "lblPwr1", "lblP1Units"},
+    {"edlP2Value", "Мощность резистора R2", "", "lblPwr2", "lblP2Units"},
+});
 
 } // namespace
+
+std::span<const AccessibleControl> TfrmMain::FitPageTexts() {
+    return kFitPageTexts;
+}
 
 void TfrmMain::CreateFitPage() {
     gbFitSrc = CreateControl<TGroupBox>(tsFit, "gbFitSrc", {8, 8, kLeftWidth, 129},
@@ -113,9 +136,7 @@ void TfrmMain::CreateFitPage() {
     connect(trR1Fit, &QSlider::valueChanged, this, &TfrmMain::trR1FitChange);
     connect(trR2Fit, &QSlider::valueChanged, this, &TfrmMain::trR2FitChange);
     connect(trTol, &QSlider::valueChanged, this, &TfrmMain::trTolChange);
-    AttachRangeMenu(trUoFit, popMnuUo);
-    AttachRangeMenu(trR1Fit, popMnuR1);
-    AttachRangeMenu(trR2Fit, popMnuR2);
+    AttachRangeMenus();
 }
 
 void TfrmMain::CreateFitSources(QGroupBox* g) {
@@ -188,24 +209,29 @@ void TfrmMain::CreateFitPowers(QGroupBox* g) {
     lblP2Units = CreateUnits(g, "lblP2Units", kRightUnits, 102, "мкВт");
 }
 
+// Steps 1 to 6 of start-up: the range menus with the track bars' ranges and hints
+// (UfrmMainFitMenus.cpp), then the chosen values and the tolerance shown, each followed by the
+// page's computation.
+void TfrmMain::InitFitPage() {
+    InitRangeMenus();
+    ShowUoFit();
+    ShowR1Fit();
+    ShowR2Fit();
+    ShowTolFit();
+}
+
 void TfrmMain::ShowUoFit() {
-    const int range = Tag(trUoFit);
-    WriteNumber(edUoFit, Text(UoFitText(trUoFit->value(), range, FSeparators)));
-    WriteUnits(lblUoFitUnits, Text(UoRangeUnits(range)));
+    ShowChosen(trUoFit, edUoFit, lblUoFitUnits, UoFitText, UoRangeUnits, FSeparators);
     CalcFit();
 }
 
 void TfrmMain::ShowR1Fit() {
-    const int range = Tag(trR1Fit);
-    WriteNumber(edR1Fit, Text(ResFitText(trR1Fit->value(), range, FSeparators)));
-    WriteUnits(lblR1FitUnits, Text(ResRangeUnits(range)));
+    ShowChosen(trR1Fit, edR1Fit, lblR1FitUnits, ResFitText, ResRangeUnits, FSeparators);
     CalcFit();
 }
 
 void TfrmMain::ShowR2Fit() {
-    const int range = Tag(trR2Fit);
-    WriteNumber(edR2Fit, Text(ResFitText(trR2Fit->value(), range, FSeparators)));
-    WriteUnits(lblR2FitUnits, Text(ResRangeUnits(range)));
+    ShowChosen(trR2Fit, edR2Fit, lblR2FitUnits, ResFitText, ResRangeUnits, FSeparators);
     CalcFit();
 }
 
@@ -256,13 +282,7 @@ void TfrmMain::CalcFit() {
     for (const auto& [field, label] : kUnits) {
         WriteUnits(this->*label, Text(texts.*field));
     }
-    DescribeFitUnits(tsFit);
-}
-
-void TfrmMain::SelectRange(QAction* item, QSlider* trackBar) {
-    item->setChecked(true);
-    SetTag(trackBar, Tag(item));
-    trackBar->setToolTip(RangeHint(item));
+    DescribeUnits(tsFit, FitPageTexts());
 }
 
 // A move leaves the range, and with it the unit caption, as it was.
@@ -277,28 +297,6 @@ void TfrmMain::trR2FitChange() {
 }
 void TfrmMain::trTolChange() {
     ShowTolFit();
-}
-
-// A new range keeps the track bar's position: the mantissa stays, the decade changes.
-void TfrmMain::mnuUoRangeClick(QObject* sender) {
-    if (auto* item = qobject_cast<QAction*>(sender)) {
-        SelectRange(item, trUoFit);
-        ShowUoFit();
-    }
-}
-
-void TfrmMain::mnuR1RangeClick(QObject* sender) {
-    if (auto* item = qobject_cast<QAction*>(sender)) {
-        SelectRange(item, trR1Fit);
-        ShowR1Fit();
-    }
-}
-
-void TfrmMain::mnuR2RangeClick(QObject* sender) {
-    if (auto* item = qobject_cast<QAction*>(sender)) {
-        SelectRange(item, trR2Fit);
-        ShowR2Fit();
-    }
 }
 
 } // namespace karvel

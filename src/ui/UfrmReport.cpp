@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/UfrmReport.h"
 
-#include "ui/accessible_texts.h"
-#include "ui/form_builder.h"
+#include "ui/form/accessible_texts.h"
+#include "ui/form/form_builder.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

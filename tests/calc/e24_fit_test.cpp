@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 
 namespace karvel {
 namespace {
@@ -15,76 +16,130 @@ struct FitCase {
     FitTexts expected;
 };
 
-// Every case gives all 24 texts; in each limit pair U1 + U2 = Uo.
+// Every case gives all 24 texts; in each limit pair U1 + U2 = Uo. The texts of a case in the rows
+// of the page: chosen values, nominals and their units, limits and theirs, powers and theirs.
+// clang-format off
 const FitCase kFits[] = {
     {"StartSelection",
-     {0, 0, 0, 0, 0, 0, 0},
-     {"1.0", "0.1",  "0.1",   "0.5", "0.5", "5.0", "мВ",  "мВ",  "мА",  "0.4",  "0.4",  "0.6",
-      "0.6", "6.25", "4.167", "мВ",  "мВ",  "мА",  "5.0", "2.5", "2.5", "мкВт", "мкВт", "мкВт"}},
+     {.UoPos = 0, .UoRange = 0, .R1Pos = 0, .R1Range = 0, .R2Pos = 0, .R2Range = 0,
+      .TolPos = 0},
+     {.edUoFit = "1.0", .edR1Fit = "0.1", .edR2Fit = "0.1",
+      .edU1Fit = "0.5", .edU2Fit = "0.5", .edIFit = "5.0",
+      .lblU1FitUnits = "мВ", .lblU2FitUnits = "мВ", .lblIFitUnits = "мА",
+      .edU1MinValue = "0.4", .edU2MinValue = "0.4", .edU1MaxValue = "0.6",
+      .edU2MaxValue = "0.6", .edIMaxValue = "6.25", .edIMinValue = "4.167",
+      .lblU1FitLimUnits = "мВ", .lblU2FitLimUnits = "мВ", .lblIFitLimUnits = "мА",
+      .edlPdValue = "5.0", .edlP1Value = "2.5", .edlP2Value = "2.5",
+      .lblPUnits = "мкВт", .lblP1Units = "мкВт", .lblP2Units = "мкВт"}},
     {"TwoVoltsAcrossKiloohms",
-     {7, 3, 10, 4, 4, 4, 2},
-     {"2.0", "2.7",   "1.5",   "1.29",  "0.71",  "0.48",  "В",     "В",
-      "мА",  "1.239", "0.669", "1.331", "0.761", "0.501", "0.454", "В",
-      "В",   "мА",    "0.95",  "0.61",  "0.34",  "мВт",   "мВт",   "мВт"}},
+     {.UoPos = 7, .UoRange = 3, .R1Pos = 10, .R1Range = 4, .R2Pos = 4, .R2Range = 4,
+      .TolPos = 2},
+     {.edUoFit = "2.0", .edR1Fit = "2.7", .edR2Fit = "1.5",
+      .edU1Fit = "1.29", .edU2Fit = "0.71", .edIFit = "0.48",
+      .lblU1FitUnits = "В", .lblU2FitUnits = "В", .lblIFitUnits = "мА",
+      .edU1MinValue = "1.239", .edU2MinValue = "0.669", .edU1MaxValue = "1.331",
+      .edU2MaxValue = "0.761", .edIMaxValue = "0.501", .edIMinValue = "0.454",
+      .lblU1FitLimUnits = "В", .lblU2FitLimUnits = "В", .lblIFitLimUnits = "мА",
+      .edlPdValue = "0.95", .edlP1Value = "0.61", .edlP2Value = "0.34",
+      .lblPUnits = "мВт", .lblP1Units = "мВт", .lblP2Units = "мВт"}},
     // Exactly 0.5 V is shown in millivolts, and its limits stay there.
     {"HalfVoltStaysInMillivolts",
-     {0, 3, 0, 4, 0, 4, 0},
-     {"1.0", "1.0",   "1.0",   "500.0", "500.0", "0.5",   "мВ",    "мВ",
-      "мА",  "400.0", "400.0", "600.0", "600.0", "0.625", "0.417", "мВ",
-      "мВ",  "мА",    "0.5",   "0.25",  "0.25",  "мВт",   "мВт",   "мВт"}},
+     {.UoPos = 0, .UoRange = 3, .R1Pos = 0, .R1Range = 4, .R2Pos = 0, .R2Range = 4,
+      .TolPos = 0},
+     {.edUoFit = "1.0", .edR1Fit = "1.0", .edR2Fit = "1.0",
+      .edU1Fit = "500.0", .edU2Fit = "500.0", .edIFit = "0.5",
+      .lblU1FitUnits = "мВ", .lblU2FitUnits = "мВ", .lblIFitUnits = "мА",
+      .edU1MinValue = "400.0", .edU2MinValue = "400.0", .edU1MaxValue = "600.0",
+      .edU2MaxValue = "600.0", .edIMaxValue = "0.625", .edIMinValue = "0.417",
+      .lblU1FitLimUnits = "мВ", .lblU2FitLimUnits = "мВ", .lblIFitLimUnits = "мА",
+      .edlPdValue = "0.5", .edlP1Value = "0.25", .edlP2Value = "0.25",
+      .lblPUnits = "мВт", .lblP1Units = "мВт", .lblP2Units = "мВт"}},
     {"KilovoltsAcrossTenthsOfAnOhm",
-     {23, 6, 0, 0, 0, 0, 0},
-     {"9.1", "0.1",  "0.1",      "4.55",     "4.55",     "45.5",   "кВ",     "кВ",
-      "кА",  "3.64", "3.64",     "5.46",     "5.46",     "56.875", "37.917", "кВ",
-      "кВ",  "кА",   "414050.0", "207025.0", "207025.0", "кВт",    "кВт",    "кВт"}},
+     {.UoPos = 23, .UoRange = 6, .R1Pos = 0, .R1Range = 0, .R2Pos = 0, .R2Range = 0,
+      .TolPos = 0},
+     {.edUoFit = "9.1", .edR1Fit = "0.1", .edR2Fit = "0.1",
+      .edU1Fit = "4.55", .edU2Fit = "4.55", .edIFit = "45.5",
+      .lblU1FitUnits = "кВ", .lblU2FitUnits = "кВ", .lblIFitUnits = "кА",
+      .edU1MinValue = "3.64", .edU2MinValue = "3.64", .edU1MaxValue = "5.46",
+      .edU2MaxValue = "5.46", .edIMaxValue = "56.875", .edIMinValue = "37.917",
+      .lblU1FitLimUnits = "кВ", .lblU2FitLimUnits = "кВ", .lblIFitLimUnits = "кА",
+      .edlPdValue = "414050.0", .edlP1Value = "207025.0", .edlP2Value = "207025.0",
+      .lblPUnits = "кВт", .lblP1Units = "кВт", .lblP2Units = "кВт"}},
     // Every intermediate is a plain double: with a 64-bit mantissa both upper voltage limits
     // would round up to 0.503, and U1 down to 3.12 in the next row.
     {"HalfPercentLimitsInDoubles",
-     {0, 0, 0, 0, 0, 0, 5},
-     {"1.0", "0.1",   "0.1",   "0.5",   "0.5",   "5.0",   "мВ",   "мВ",
-      "мА",  "0.497", "0.497", "0.502", "0.502", "5.025", "4.975", "мВ",
-      "мВ",  "мА",    "5.0",   "2.5",   "2.5",   "мкВт",  "мкВт", "мкВт"}},
+     {.UoPos = 0, .UoRange = 0, .R1Pos = 0, .R1Range = 0, .R2Pos = 0, .R2Range = 0,
+      .TolPos = 5},
+     {.edUoFit = "1.0", .edR1Fit = "0.1", .edR2Fit = "0.1",
+      .edU1Fit = "0.5", .edU2Fit = "0.5", .edIFit = "5.0",
+      .lblU1FitUnits = "мВ", .lblU2FitUnits = "мВ", .lblIFitUnits = "мА",
+      .edU1MinValue = "0.497", .edU2MinValue = "0.497", .edU1MaxValue = "0.502",
+      .edU2MaxValue = "0.502", .edIMaxValue = "5.025", .edIMinValue = "4.975",
+      .lblU1FitLimUnits = "мВ", .lblU2FitLimUnits = "мВ", .lblIFitLimUnits = "мА",
+      .edlPdValue = "5.0", .edlP1Value = "2.5", .edlP2Value = "2.5",
+      .lblPUnits = "мкВт", .lblP1Units = "мкВт", .lblP2Units = "мкВт"}},
     {"TenMillivoltsNominalInDoubles",
-     {0, 1, 0, 3, 8, 3, 1},
-     {"10.0", "100.0", "220.0", "3.13",  "6.88",  "31.25",  "мВ",     "мВ",
-      "мкА",  "2.711", "6.429", "3.571", "7.289", "34.722", "28.409", "мВ",
-      "мВ",   "мкА",   "0.31",  "0.1",   "0.21",  "мкВт",   "мкВт",   "мкВт"}},
+     {.UoPos = 0, .UoRange = 1, .R1Pos = 0, .R1Range = 3, .R2Pos = 8, .R2Range = 3,
+      .TolPos = 1},
+     {.edUoFit = "10.0", .edR1Fit = "100.0", .edR2Fit = "220.0",
+      .edU1Fit = "3.13", .edU2Fit = "6.88", .edIFit = "31.25",
+      .lblU1FitUnits = "мВ", .lblU2FitUnits = "мВ", .lblIFitUnits = "мкА",
+      .edU1MinValue = "2.711", .edU2MinValue = "6.429", .edU1MaxValue = "3.571",
+      .edU2MaxValue = "7.289", .edIMaxValue = "34.722", .edIMinValue = "28.409",
+      .lblU1FitLimUnits = "мВ", .lblU2FitLimUnits = "мВ", .lblIFitLimUnits = "мкА",
+      .edlPdValue = "0.31", .edlP1Value = "0.1", .edlP2Value = "0.21",
+      .lblPUnits = "мкВт", .lblP1Units = "мкВт", .lblP2Units = "мкВт"}},
     // Below half of the last decimal of the smallest unit a value shows as zero.
     {"MillivoltAcrossMegaohms",
-     {0, 0, 23, 7, 23, 7, 0},
-     {"1.0", "9.1", "9.1", "0.5", "0.5", "0.0", "мВ",  "мВ",  "мкА", "0.4",  "0.4",  "0.6",
-      "0.6", "0.0", "0.0", "мВ",  "мВ",  "мкА", "0.0", "0.0", "0.0", "мкВт", "мкВт", "мкВт"}},
+     {.UoPos = 0, .UoRange = 0, .R1Pos = 23, .R1Range = 7, .R2Pos = 23, .R2Range = 7,
+      .TolPos = 0},
+     {.edUoFit = "1.0", .edR1Fit = "9.1", .edR2Fit = "9.1",
+      .edU1Fit = "0.5", .edU2Fit = "0.5", .edIFit = "0.0",
+      .lblU1FitUnits = "мВ", .lblU2FitUnits = "мВ", .lblIFitUnits = "мкА",
+      .edU1MinValue = "0.4", .edU2MinValue = "0.4", .edU1MaxValue = "0.6",
+      .edU2MaxValue = "0.6", .edIMaxValue = "0.0", .edIMinValue = "0.0",
+      .lblU1FitLimUnits = "мВ", .lblU2FitLimUnits = "мВ", .lblIFitLimUnits = "мкА",
+      .edlPdValue = "0.0", .edlP1Value = "0.0", .edlP2Value = "0.0",
+      .lblPUnits = "мкВт", .lblP1Units = "мкВт", .lblP2Units = "мкВт"}},
 };
+// clang-format on
 
 class FitTest : public ::testing::TestWithParam<FitCase> {};
+
+// Every text of the selection page by name, so that a failure names the control.
+constexpr std::pair<const char*, std::string FitTexts::*> kFitFields[] = {
+    {"edUoFit", &FitTexts::edUoFit},
+    {"edR1Fit", &FitTexts::edR1Fit},
+    {"edR2Fit", &FitTexts::edR2Fit},
+    {"edU1Fit", &FitTexts::edU1Fit},
+    {"edU2Fit", &FitTexts::edU2Fit},
+    {"edIFit", &FitTexts::edIFit},
+    {"lblU1FitUnits", &FitTexts::lblU1FitUnits},
+    {"lblU2FitUnits", &FitTexts::lblU2FitUnits},
+    {"lblIFitUnits", &FitTexts::lblIFitUnits},
+    {"edU1MinValue", &FitTexts::edU1MinValue},
+    {"edU2MinValue", &FitTexts::edU2MinValue},
+    {"edU1MaxValue", &FitTexts::edU1MaxValue},
+    {"edU2MaxValue", &FitTexts::edU2MaxValue},
+    {"edIMaxValue", &FitTexts::edIMaxValue},
+    {"edIMinValue", &FitTexts::edIMinValue},
+    {"lblU1FitLimUnits", &FitTexts::lblU1FitLimUnits},
+    {"lblU2FitLimUnits", &FitTexts::lblU2FitLimUnits},
+    {"lblIFitLimUnits", &FitTexts::lblIFitLimUnits},
+    {"edlPdValue", &FitTexts::edlPdValue},
+    {"edlP1Value", &FitTexts::edlP1Value},
+    {"edlP2Value", &FitTexts::edlP2Value},
+    {"lblPUnits", &FitTexts::lblPUnits},
+    {"lblP1Units", &FitTexts::lblP1Units},
+    {"lblP2Units", &FitTexts::lblP2Units},
+};
 
 TEST_P(FitTest, ComputesAllTexts) {
     const FitTexts t = CalcFit(GetParam().selection, kPoint);
     const FitTexts& e = GetParam().expected;
-    EXPECT_EQ(t.edUoFit, e.edUoFit);
-    EXPECT_EQ(t.edR1Fit, e.edR1Fit);
-    EXPECT_EQ(t.edR2Fit, e.edR2Fit);
-    EXPECT_EQ(t.edU1Fit, e.edU1Fit);
-    EXPECT_EQ(t.edU2Fit, e.edU2Fit);
-    EXPECT_EQ(t.edIFit, e.edIFit);
-    EXPECT_EQ(t.lblU1FitUnits, e.lblU1FitUnits);
-    EXPECT_EQ(t.lblU2FitUnits, e.lblU2FitUnits);
-    EXPECT_EQ(t.lblIFitUnits, e.lblIFitUnits);
-    EXPECT_EQ(t.edU1MinValue, e.edU1MinValue);
-    EXPECT_EQ(t.edU2MinValue, e.edU2MinValue);
-    EXPECT_EQ(t.edU1MaxValue, e.edU1MaxValue);
-    EXPECT_EQ(t.edU2MaxValue, e.edU2MaxValue);
-    EXPECT_EQ(t.edIMaxValue, e.edIMaxValue);
-    EXPECT_EQ(t.edIMinValue, e.edIMinValue);
-    EXPECT_EQ(t.lblU1FitLimUnits, e.lblU1FitLimUnits);
-    EXPECT_EQ(t.lblU2FitLimUnits, e.lblU2FitLimUnits);
-    EXPECT_EQ(t.lblIFitLimUnits, e.lblIFitLimUnits);
-    EXPECT_EQ(t.edlPdValue, e.edlPdValue);
-    EXPECT_EQ(t.edlP1Value, e.edlP1Value);
-    EXPECT_EQ(t.edlP2Value, e.edlP2Value);
-    EXPECT_EQ(t.lblPUnits, e.lblPUnits);
-    EXPECT_EQ(t.lblP1Units, e.lblP1Units);
-    EXPECT_EQ(t.lblP2Units, e.lblP2Units);
+    for (const auto& [name, field] : kFitFields) {
+        EXPECT_EQ(t.*field, e.*field) << name;
+    }
     EXPECT_EQ(t, e); // and nothing else differs
 }
 

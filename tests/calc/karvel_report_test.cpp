@@ -31,7 +31,7 @@ void ExpectLines(const std::array<std::string, kReportLineCount>& actual,
 class ReportTest : public ::testing::Test {
 protected:
     explicit ReportTest(NumberSeparators seps = kPoint) : solver(std::move(seps)) {
-        StartCalcPage(solver, page);
+        solver.StartUp(page);
     }
     std::array<std::string, kReportLineCount> Lines() {
         const TKarvelReport& report = solver.stTolClick(page);

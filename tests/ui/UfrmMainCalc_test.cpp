@@ -1,135 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The calculation page and its unit menus, driven through the real widgets of the main window:
-// typed keys, Return in the field, clicks on up-down arrows, right clicks on unit labels and
-// clicks on menu items. Expected numbers are written with a point and localized per run.
-#include "calc_page_driver.h"
-#include "ui/controls.h"
+// The calculation page's start, its entries, refused entries and the red mark.
+#include "UfrmMainCalc_test.h"
 
 #include <QApplication>
-#include <QGroupBox>
-#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
-#include <memory>
 
 using namespace karvel;
 using namespace karvel::test;
-
-namespace {
-
-// What the page shows at start: Uo 10 V, R1 = R2 = 10 Ω, every tolerance 10 %.
-const QStringList kStartShown{
-    QStringLiteral("10.0 В"),   QStringLiteral("10.0 Ом"), QStringLiteral("10.0 Ом"),
-    QStringLiteral("500.0 мА"), QStringLiteral("5.0 В"),   QStringLiteral("5.0 В"),
-    QStringLiteral("611.11"),   QStringLiteral("409.09"),  QStringLiteral("6.05"),
-    QStringLiteral("4.05"),     QStringLiteral("6.05"),    QStringLiteral("4.05")};
-
-QString ControlText(const QWidget* control) {
-    if (const auto* edit = qobject_cast<const QLineEdit*>(control)) {
-        return edit->text();
-    }
-    if (const auto* label = qobject_cast<const QLabel*>(control)) {
-        return label->text();
-    }
-    if (const auto* group = qobject_cast<const QGroupBox*>(control)) {
-        return group->title();
-    }
-    return control->property("value").toString(); // an up-down: its position
-}
-
-// The snapshot line of a field with its red mark flipped on.
-QStringList WithRed(QStringList snapshot, const QString& field) {
-    for (QString& line : snapshot) {
-        if (line.startsWith(field + QLatin1Char('='))) {
-            line.replace(QLatin1String(" red=0"), QLatin1String(" red=1"));
-        }
-    }
-    return snapshot;
-}
-
-QStringList Steps(std::initializer_list<const char*> steps) {
-    QStringList list;
-    for (const char* step : steps) {
-        list.append(QString::fromUtf8(step));
-    }
-    return list;
-}
-
-QStringList Texts(std::initializer_list<const char*> texts) {
-    return Steps(texts);
-}
-
-QString CheckedCaption(const QMenu* menu) {
-    QStringList checked;
-    for (const QAction* item : menu->actions()) {
-        if (item->isChecked()) {
-            checked.append(item->text());
-        }
-    }
-    return checked.join(QLatin1Char('|'));
-}
-
-} // namespace
-
-class UfrmMainCalcTest : public QObject {
-    Q_OBJECT
-
-private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
-    void startTexts_data();
-    void startTexts();
-    void startPageAndFocus();
-    void tabOrder();
-
-    void entries_data();
-    void entries();
-    void refusedEntries_data();
-    void refusedEntries();
-    void redColour_data();
-    void redColour();
-
-    void upDownEnds_data();
-    void upDownEnds();
-    void upDownStep_data();
-    void upDownStep();
-    void refusedToleranceClick();
-    void toleranceBoxesAreReadOnly_data();
-    void toleranceBoxesAreReadOnly();
-
-    void menuOpensOnlyOnSourceUnits_data();
-    void menuOpensOnlyOnSourceUnits();
-    void menuCaptions_data();
-    void menuCaptions();
-    void menuCheckFollowsLabel_data();
-    void menuCheckFollowsLabel();
-    void unitChoiceChangesOnlyItsLabel_data();
-    void unitChoiceChangesOnlyItsLabel();
-    void chosenUnit_data();
-    void chosenUnit();
-
-private:
-    std::unique_ptr<CalcPageDriver> FPage;
-};
-
-void UfrmMainCalcTest::initTestCase() {
-    QApplication::setApplicationName(QStringLiteral("Karvel"));
-    qInfo("decimal separator: \"%s\"", qPrintable(DecimalSeparator()));
-}
-
-void UfrmMainCalcTest::init() {
-    FPage = std::make_unique<CalcPageDriver>(DecimalSeparator());
-    QVERIFY(FPage->Show());
-}
-
-void UfrmMainCalcTest::cleanup() {
-    if (QWidget* popup = QApplication::activePopupWidget()) {
-        popup->close();
-    }
-    FPage.reset();
-}
 
 void UfrmMainCalcTest::startTexts_data() {
     QTest::addColumn<QString>("control");
@@ -188,7 +66,7 @@ void UfrmMainCalcTest::startTexts() {
     QFETCH(QString, text);
     QFETCH(int, tag);
 
-    const QWidget* widget = FPage->Find<QWidget>(control);
+    const QWidget* widget = Calc().Find<QWidget>(control);
     QVERIFY2(widget != nullptr, qPrintable(control));
     QCOMPARE(ControlText(widget), Localized(text));
     if (tag >= 0) {
@@ -200,11 +78,11 @@ void UfrmMainCalcTest::startTexts() {
 }
 
 void UfrmMainCalcTest::startPageAndFocus() {
-    const auto* pcMain = FPage->Find<QTabWidget>("pcMain");
-    QCOMPARE(pcMain->currentWidget(), FPage->Find<QWidget>("tsCalc"));
+    const auto* pcMain = Calc().Find<QTabWidget>("pcMain");
+    QCOMPARE(pcMain->currentWidget(), Calc().Find<QWidget>("tsCalc"));
     QCOMPARE(pcMain->tabText(pcMain->currentIndex()), QStringLiteral("Расчет"));
-    QCOMPARE(FPage->Window().windowTitle(), QStringLiteral("Karvel"));
-    QCOMPARE(QApplication::focusWidget(), FPage->Find<QWidget>("edUo"));
+    QCOMPARE(Calc().Window().windowTitle(), QStringLiteral("Karvel"));
+    QCOMPARE(QApplication::focusWidget(), Calc().Find<QWidget>("edUo"));
 }
 
 // Tab walks the page in its tab order; the limit texts come after the result fields, row by
@@ -218,7 +96,7 @@ void UfrmMainCalcTest::tabOrder() {
         QStringLiteral("stIdUp"),  QStringLiteral("stIdDn"),   QStringLiteral("stU1Up"),
         QStringLiteral("stU1Dn"),  QStringLiteral("stU2Up"),   QStringLiteral("stU2Dn")};
     QStringList visited;
-    const QWidget* tsCalc = FPage->Find<QWidget>("tsCalc");
+    const QWidget* tsCalc = Calc().Find<QWidget>("tsCalc");
     for (int i = 0; i <= expected.size(); ++i) {
         QWidget* focus = QApplication::focusWidget();
         QVERIFY(focus != nullptr);
@@ -300,10 +178,10 @@ void UfrmMainCalcTest::entries() {
     QFETCH(QStringList, steps);
     QFETCH(QStringList, shown);
 
-    QVERIFY(FPage->Run(steps));
-    SavePicture(FPage->Window(), QStringLiteral("frmMain"));
-    QCOMPARE(FPage->Shown(), Localized(shown));
-    QCOMPARE(FPage->RedFields(), QStringList());
+    QVERIFY(Calc().Run(steps));
+    SavePicture(Calc().Window(), QStringLiteral("frmMain"));
+    QCOMPARE(Calc().Shown(), Localized(shown));
+    QCOMPARE(Calc().RedFields(), QStringList());
 }
 
 void UfrmMainCalcTest::refusedEntries_data() {
@@ -348,12 +226,12 @@ void UfrmMainCalcTest::refusedEntries() {
     QFETCH(QString, enter);
     QFETCH(QString, red);
 
-    QVERIFY(FPage->Run(steps));
-    const QStringList before = FPage->Snapshot();
-    QVERIFY(FPage->Run(QStringLiteral("enter ") + enter));
-    SavePicture(FPage->Window(), QStringLiteral("frmMain"));
-    QCOMPARE(FPage->RedFields(), QStringList{red});
-    QCOMPARE(FPage->Snapshot(), WithRed(before, red));
+    QVERIFY(Calc().Run(steps));
+    const QStringList before = Calc().Snapshot();
+    QVERIFY(Calc().Run(QStringLiteral("enter ") + enter));
+    SavePicture(Calc().Window(), QStringLiteral("frmMain"));
+    QCOMPARE(Calc().RedFields(), QStringList{red});
+    QCOMPARE(Calc().Snapshot(), WithRed(before, red));
 }
 
 void UfrmMainCalcTest::redColour_data() {
@@ -384,317 +262,16 @@ void UfrmMainCalcTest::redColour() {
     QFETCH(QStringList, change);
     QFETCH(QStringList, redAfter);
 
-    QVERIFY(FPage->Run(steps));
-    QCOMPARE(FPage->RedFields(), redBefore);
-    QVERIFY(FPage->Run(change));
-    QCOMPARE(FPage->RedFields(), redAfter);
-    for (const char* field : kValueFieldNames) {
-        if (!redAfter.contains(QLatin1String(field))) {
-            QVERIFY2(CalcPageDriver::HasNormalColour(FPage->Find<QLineEdit>(field)), field);
+    QVERIFY(Calc().Run(steps));
+    QCOMPARE(Calc().RedFields(), redBefore);
+    QVERIFY(Calc().Run(change));
+    QCOMPARE(Calc().RedFields(), redAfter);
+    for (const FieldNames& field : kFields) {
+        if (!redAfter.contains(QLatin1String(field.edit))) {
+            QVERIFY2(CalcPageDriver::HasNormalColour(Calc().Find<QLineEdit>(field.edit)),
+                     field.edit);
         }
     }
-}
-
-void UfrmMainCalcTest::upDownEnds_data() {
-    QTest::addColumn<QString>("upDown");
-    QTest::addColumn<QString>("arrow");
-    QTest::addColumn<int>("clicks"); // from the start position 4 to the end
-    QTest::addColumn<bool>("byKey");
-
-    for (const char* upDown : kUpDownNames) {
-        QTest::addRow("%s up at 5", upDown) << QString::fromLatin1(upDown) << "up" << 1 << false;
-        QTest::addRow("%s down at 0", upDown)
-            << QString::fromLatin1(upDown) << "down" << 4 << false;
-    }
-    QTest::newRow("updR1Tol Up key at 5") << "updR1Tol"
-                                          << "up" << 1 << true;
-    QTest::newRow("updR2Tol Down key at 0") << "updR2Tol"
-                                            << "down" << 4 << true;
-}
-
-// At an end a further step is no change: nothing is computed, so even a number typed but not
-// confirmed stays in its field.
-void UfrmMainCalcTest::upDownEnds() {
-    QFETCH(QString, upDown);
-    QFETCH(QString, arrow);
-    QFETCH(int, clicks);
-    QFETCH(bool, byKey);
-
-    auto* control = FPage->Find<QWidget>(upDown);
-    const QByteArray name = upDown.toLatin1();
-    const QByteArray direction = arrow.toLatin1();
-    const auto step = [&] {
-        if (byKey) {
-            control->setFocus();
-            QTest::keyClick(control, arrow == QLatin1String("up") ? Qt::Key_Up : Qt::Key_Down);
-        } else {
-            FPage->Arrow(name.constData(), direction.constData());
-        }
-    };
-    for (int i = 0; i < clicks; ++i) {
-        step();
-    }
-    const int end = arrow == QLatin1String("up") ? 5 : 0;
-    QCOMPARE(control->property("value").toInt(), end);
-
-    FPage->Type("edUo", QStringLiteral("77"));
-    const QStringList before = FPage->Snapshot();
-    QSignalSpy changes(qobject_cast<TUpDown*>(control), &TUpDown::valueChanged);
-    step();
-    QCOMPARE(changes.count(), 0);
-    QCOMPARE(FPage->Snapshot(), before);
-}
-
-void UfrmMainCalcTest::upDownStep_data() {
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QStringList>("tolerances");
-    QTest::addColumn<QStringList>("limits");
-
-    QTest::newRow("updR1Tol up") << Steps({"up updR1Tol"}) << Texts({"10%", "20%", "10%"})
-                                 << Texts({"647.06", "391.3", "6.29", "3.79", "6.37", "3.86"});
-    QTest::newRow("updR2Tol up") << Steps({"up updR2Tol"}) << Texts({"10%", "10%", "20%"})
-                                 << Texts({"647.06", "391.3", "6.37", "3.86", "6.29", "3.79"});
-    QTest::newRow("updUoTol up") << Steps({"up updUoTol"}) << Texts({"20%", "10%", "10%"})
-                                 << Texts({"666.67", "363.64", "6.6", "3.6", "6.6", "3.6"});
-    QTest::newRow("updUoTol down") << Steps({"down updUoTol"}) << Texts({"5%", "10%", "10%"})
-                                   << Texts({"583.33", "431.82", "5.78", "4.28", "5.78", "4.28"});
-    QTest::newRow("updR1Tol down") << Steps({"down updR1Tol"}) << Texts({"10%", "5%", "10%"})
-                                   << Texts({"594.59", "418.6", "5.92", "4.17", "5.9", "4.15"});
-    QTest::newRow("all at 20 %") << Steps({"up updUoTol", "up updR1Tol", "up updR2Tol"})
-                                 << Texts({"20%", "20%", "20%"})
-                                 << Texts({"750.0", "333.33", "7.2", "3.2", "7.2", "3.2"});
-    QStringList allDown;
-    for (const char* upDown : kUpDownNames) {
-        for (int i = 0; i < 4; ++i) {
-            allDown.append(QStringLiteral("down ") + QLatin1String(upDown));
-        }
-    }
-    QTest::newRow("all at 0.5 %") << allDown << Texts({"0.5%", "0.5%", "0.5%"})
-                                  << Texts({"505.03", "495.02", "5.05", "4.95", "5.05", "4.95"});
-}
-
-// An up-down writes its own tolerance text and the limits; the values stay, except that numbers
-// typed without Enter are replaced by the stored ones.
-void UfrmMainCalcTest::upDownStep() {
-    QFETCH(QStringList, steps);
-    QFETCH(QStringList, tolerances);
-    QFETCH(QStringList, limits);
-
-    FPage->Type("edUo", QStringLiteral("77"));
-    FPage->Type("edR2", QStringLiteral("3"));
-    QVERIFY(FPage->Run(steps));
-    QStringList tolTexts;
-    for (const char* name : kTolEditNames) {
-        tolTexts.append(FPage->Find<QLineEdit>(name)->text());
-    }
-    QCOMPARE(tolTexts, Localized(tolerances));
-    QCOMPARE(FPage->Shown(), Localized(kStartShown.mid(0, 6) + limits));
-}
-
-// A supply of 1.6e308 V is within a double, and so is its upper extreme at 10 %, 1.76e308 V;
-// at 20 % the extreme, 1.92e308 V, is not. That click is refused: the up-down stays where it
-// was and nothing is computed. 20 % on R1 instead keeps every figure within a double.
-void UfrmMainCalcTest::refusedToleranceClick() {
-    QVERIFY(FPage->Run(
-        Steps({"type edUo 1.6e308", "type edR1 8e307", "type edR2 8e307", "enter edR2"})));
-    QCOMPARE(FPage->RedFields(), QStringList());
-    SavePicture(FPage->Window(), QStringLiteral("frmMain"));
-    FPage->Type("edR2", QStringLiteral("77"));
-    const QStringList before = FPage->Snapshot();
-    FPage->Arrow("updUoTol", "up");
-    QCOMPARE(FPage->Find<QWidget>("updUoTol")->property("value").toInt(), 4);
-    QCOMPARE(FPage->Snapshot(), before);
-
-    FPage->Arrow("updR1Tol", "up");
-    QCOMPARE(FPage->Find<QWidget>("updR1Tol")->property("value").toInt(), 5);
-    QCOMPARE(FPage->Find<QLineEdit>("edR1Tol")->text(), QStringLiteral("20%"));
-    QCOMPARE(FPage->Find<QLineEdit>("edR2")->text(), Localized(QStringLiteral("8.0E+301")));
-    QCOMPARE(FPage->Find<QLabel>("lblR2u")->text(), QStringLiteral("МОм"));
-}
-
-void UfrmMainCalcTest::toleranceBoxesAreReadOnly_data() {
-    QTest::addColumn<QString>("box");
-    for (const char* box : kTolEditNames) {
-        QTest::newRow(box) << QString::fromLatin1(box);
-    }
-}
-
-// Only the up-downs write the tolerance boxes: typing and Return in a box change nothing.
-void UfrmMainCalcTest::toleranceBoxesAreReadOnly() {
-    QFETCH(QString, box);
-
-    const QByteArray name = box.toLatin1();
-    const QStringList before = FPage->Snapshot();
-    FPage->Type(name.constData(), QStringLiteral("5"));
-    QTest::keyClick(FPage->Find<QWidget>(box), Qt::Key_Return);
-    QCOMPARE(FPage->Snapshot(), before);
-}
-
-void UfrmMainCalcTest::menuOpensOnlyOnSourceUnits_data() {
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("menu"); // empty: no menu opens
-
-    QTest::newRow("lblUou") << "lblUou"
-                            << "popMnuUUnits";
-    QTest::newRow("lblR1u") << "lblR1u"
-                            << "popMnuRUnits";
-    QTest::newRow("lblR2u") << "lblR2u"
-                            << "popMnuRUnits";
-    QTest::newRow("lblIdcu") << "lblIdcu" << QString();
-    QTest::newRow("lblU1cu") << "lblU1cu" << QString();
-    QTest::newRow("lblU2cu") << "lblU2cu" << QString();
-    QTest::newRow("lblUoc") << "lblUoc" << QString();
-}
-
-void UfrmMainCalcTest::menuOpensOnlyOnSourceUnits() {
-    QFETCH(QString, label);
-    QFETCH(QString, menu);
-
-    const QByteArray name = label.toLatin1();
-    const QWidget* popup = FPage->RightClick(name.constData());
-    QCOMPARE(popup != nullptr ? popup->objectName() : QString(), menu);
-    if (popup != nullptr) {
-        auto* owner = FPage->Find<TPopupMenu>(menu);
-        QCOMPARE(owner->PopupComponent(), FPage->Find<QWidget>(label));
-    }
-}
-
-void UfrmMainCalcTest::menuCaptions_data() {
-    QTest::addColumn<QString>("menu");
-    QTest::addColumn<QStringList>("captions");
-
-    QTest::newRow("popMnuUUnits") << "popMnuUUnits" << Texts({"кВ", "В", "мВ", "мкВ"});
-    QTest::newRow("popMnuRUnits") << "popMnuRUnits" << Texts({"МОм", "кОм", "Ом", "мОм"});
-    QTest::newRow("popMnuIUnits") << "popMnuIUnits" << Texts({"кА", "А", "мА", "мкА"});
-}
-
-// Every item reads exactly as its unit, with its position as its Tag, and no "&" sneaks into
-// an item or, after a choice, into the label.
-void UfrmMainCalcTest::menuCaptions() {
-    QFETCH(QString, menu);
-    QFETCH(QStringList, captions);
-
-    const auto* popup = FPage->Find<TPopupMenu>(menu);
-    QVERIFY(popup != nullptr);
-    QStringList seen;
-    for (int i = 0; i < popup->actions().size(); ++i) {
-        const QAction* item = popup->actions()[i];
-        seen.append(item->text());
-        QVERIFY(item->isCheckable());
-        QCOMPARE(item->property("Tag").toInt(), i);
-        QVERIFY(!item->text().contains(QLatin1Char('&')));
-    }
-    QCOMPARE(seen, captions);
-
-    const char* label = menu == QLatin1String("popMnuUUnits")   ? "lblUou"
-                        : menu == QLatin1String("popMnuRUnits") ? "lblR1u"
-                                                                : nullptr;
-    if (label == nullptr) {
-        return; // the current menu opens on no control
-    }
-    for (int i = 0; i < captions.size(); ++i) {
-        QVERIFY(FPage->ChooseUnit(label, captions[i]));
-        const auto* unit = FPage->Find<QLabel>(label);
-        QCOMPARE(unit->text(), captions[i]);
-        QCOMPARE(unit->property("Tag").toInt(), i);
-    }
-}
-
-void UfrmMainCalcTest::menuCheckFollowsLabel_data() {
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("checked");
-
-    QTest::newRow("Uo at start") << QStringList() << "lblUou"
-                                 << "В";
-    QTest::newRow("R2 at start") << QStringList() << "lblR2u"
-                                 << "Ом";
-    QTest::newRow("Uo after a choice") << Steps({"unit lblUou мкВ"}) << "lblUou"
-                                       << "мкВ";
-    QTest::newRow("R1 after a choice for R1") << Steps({"unit lblR1u кОм"}) << "lblR1u"
-                                              << "кОм";
-    QTest::newRow("R2 after a choice for R1") << Steps({"unit lblR1u кОм"}) << "lblR2u"
-                                              << "Ом";
-    QTest::newRow("R1 after a choice for R2") << Steps({"unit lblR2u МОм"}) << "lblR1u"
-                                              << "Ом";
-    QTest::newRow("R1 re-ranged by Enter") << Steps({"type edR1 5000", "enter edR1"}) << "lblR1u"
-                                           << "кОм";
-}
-
-void UfrmMainCalcTest::menuCheckFollowsLabel() {
-    QFETCH(QStringList, steps);
-    QFETCH(QString, label);
-    QFETCH(QString, checked);
-
-    QVERIFY(FPage->Run(steps));
-    const QByteArray name = label.toLatin1();
-    auto* menu = qobject_cast<QMenu*>(FPage->RightClick(name.constData()));
-    QVERIFY(menu != nullptr);
-    SavePicture(*menu, menu->objectName());
-    QCOMPARE(CheckedCaption(menu), checked);
-}
-
-void UfrmMainCalcTest::unitChoiceChangesOnlyItsLabel_data() {
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("unit");
-    QTest::addColumn<int>("tag");
-
-    QTest::newRow("mV for Uo") << "lblUou"
-                               << "мВ" << 2;
-    QTest::newRow("kOhm for R1") << "lblR1u"
-                                 << "кОм" << 1;
-    QTest::newRow("mOhm for R2") << "lblR2u"
-                                 << "мОм" << 3;
-    QTest::newRow("the checked Ohm for R1") << "lblR1u"
-                                            << "Ом" << 2;
-    QTest::newRow("the checked V for Uo") << "lblUou"
-                                          << "В" << 1;
-}
-
-// A choice relabels its own label and nothing else: the field keeps its number (typed or not),
-// the other labels and the state stay; choosing the checked item changes nothing at all.
-void UfrmMainCalcTest::unitChoiceChangesOnlyItsLabel() {
-    QFETCH(QString, label);
-    QFETCH(QString, unit);
-    QFETCH(int, tag);
-
-    FPage->Type("edR2", QStringLiteral("33"));
-    QStringList expected = FPage->Snapshot();
-    for (QString& line : expected) {
-        if (line.startsWith(label + QLatin1Char('='))) {
-            line = QStringLiteral("%1=%2 tag=%3").arg(label, unit).arg(tag);
-        }
-    }
-    const QByteArray name = label.toLatin1();
-    QVERIFY(FPage->ChooseUnit(name.constData(), unit));
-    QCOMPARE(FPage->Snapshot(), expected);
-}
-
-void UfrmMainCalcTest::chosenUnit_data() {
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QStringList>("shown");
-
-    QTest::newRow("mV read on the next Enter")
-        << Steps({"type edUo 10", "unit lblUou мВ", "enter edR2"})
-        << Texts({"10.0 мВ", "10.0 Ом", "10.0 Ом", "0.5 мА", "5.0 мВ", "5.0 мВ", "0.61", "0.4",
-                  "6.05", "4.05", "6.05", "4.05"});
-    QTest::newRow("kOhm read on the next Enter")
-        << Steps({"type edR1 10", "unit lblR1u кОм", "enter edR1"})
-        << Texts({"10.0 В", "10.0 кОм", "10.0 Ом", "1.0 мА", "9.99 В", "9.99 мВ", "1.22", "0.82",
-                  "10.99", "8.99", "13.43", "7.36"});
-    QTest::newRow("a tolerance change drops the unused unit")
-        << Steps({"unit lblUou мВ", "unit lblR2u кОм", "up updUoTol"})
-        << Texts({"10.0 В", "10.0 Ом", "10.0 Ом", "500.0 мА", "5.0 В", "5.0 В", "666.67", "363.64",
-                  "6.6", "3.6", "6.6", "3.6"});
-}
-
-void UfrmMainCalcTest::chosenUnit() {
-    QFETCH(QStringList, steps);
-    QFETCH(QStringList, shown);
-
-    QVERIFY(FPage->Run(steps));
-    QCOMPARE(FPage->Shown(), Localized(shown));
 }
 
 QTEST_MAIN(UfrmMainCalcTest)
-#include "UfrmMainCalc_test.moc"

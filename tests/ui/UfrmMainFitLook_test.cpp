@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The look of the selection page: every number whole in its box, controls inside their groups
 // without overlap, the font styles, read-only boxes and the tab order.
-#include "fit_page_driver.h"
+#include "window_suite.h"
 
 #include <QApplication>
 #include <memory>
@@ -9,38 +9,20 @@
 using namespace karvel;
 using namespace karvel::test;
 
-class UfrmMainFitLookTest : public QObject {
+class UfrmMainFitLookTest : public WindowSuite {
     Q_OBJECT
 
-private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+public:
+    UfrmMainFitLookTest() : WindowSuite(Start::FitPage) {}
 
+private slots:
     void numbersShowWhole_data();
     void numbersShowWhole();
     void controlsInsideTheirGroups_data();
     void controlsInsideTheirGroups();
     void fontsAndReadOnly();
     void tabOrder();
-
-private:
-    std::unique_ptr<FitPage> FPage;
 };
-
-void UfrmMainFitLookTest::initTestCase() {
-    QApplication::setApplicationName(QStringLiteral("Karvel"));
-    qInfo("decimal separator: \"%s\"", qPrintable(DecimalSeparator()));
-}
-
-void UfrmMainFitLookTest::init() {
-    FPage = std::make_unique<FitPage>();
-    QVERIFY(FPage->Show());
-}
-
-void UfrmMainFitLookTest::cleanup() {
-    FPage.reset();
-}
 
 void UfrmMainFitLookTest::numbersShowWhole_data() {
     QTest::addColumn<QList<int>>("selection");
@@ -58,20 +40,20 @@ void UfrmMainFitLookTest::numbersShowWhole() {
     QFETCH(QList<int>, selection);
 
     // The check itself: a number too wide for its box is caught.
-    auto* probe = FPage->Find<QLineEdit>("edTol");
+    auto* probe = Fit().Find<QLineEdit>("edTol");
     const QString tolerance = probe->text();
     probe->setText(QStringLiteral("414050.0"));
     QVERIFY(!ShowsWhole(probe));
     probe->setText(tolerance);
 
     const QList<int>& s = selection;
-    FPage->Select({s[0], s[1], s[2], s[3], s[4], s[5], s[6]});
-    qInfo("%s", qPrintable(FPage->Numbers()));
+    Fit().Select({s[0], s[1], s[2], s[3], s[4], s[5], s[6]});
+    qInfo("%s", qPrintable(Fit().Numbers()));
     for (const char* name : kNumberBoxes) {
-        auto* box = FPage->Find<QLineEdit>(name);
+        auto* box = Fit().Find<QLineEdit>(name);
         QVERIFY2(ShowsWhole(box), qPrintable(QLatin1String(name) + QLatin1Char(' ') + box->text()));
     }
-    SavePicture(FPage->Calc().Window(), QStringLiteral("page"));
+    SavePicture(Fit().Calc().Window(), QStringLiteral("page"));
 }
 
 void UfrmMainFitLookTest::controlsInsideTheirGroups_data() {
@@ -88,8 +70,8 @@ void UfrmMainFitLookTest::controlsInsideTheirGroups() {
     QFETCH(QList<int>, selection);
 
     const QList<int>& s = selection;
-    FPage->Select({s[0], s[1], s[2], s[3], s[4], s[5], s[6]});
-    const auto* page = FPage->Find<QWidget>("tsFit");
+    Fit().Select({s[0], s[1], s[2], s[3], s[4], s[5], s[6]});
+    const auto* page = Fit().Find<QWidget>("tsFit");
     const QList<QGroupBox*> groups = page->findChildren<QGroupBox*>();
     QCOMPARE(groups.size(), 5);
     for (const QGroupBox* group : groups) {
@@ -114,16 +96,16 @@ void UfrmMainFitLookTest::controlsInsideTheirGroups() {
             }
         }
     }
-    const QRect left = FPage->Find<QWidget>("gbFitSrc")->geometry();
-    const QRect right = FPage->Find<QWidget>("gbFitNom")->geometry();
+    const QRect left = Fit().Find<QWidget>("gbFitSrc")->geometry();
+    const QRect right = Fit().Find<QWidget>("gbFitNom")->geometry();
     QVERIFY(!left.intersects(right));
-    QVERIFY(!FPage->Find<QWidget>("gbLim")->geometry().intersects(
-        FPage->Find<QWidget>("gbPwr")->geometry()));
+    QVERIFY(!Fit().Find<QWidget>("gbLim")->geometry().intersects(
+        Fit().Find<QWidget>("gbPwr")->geometry()));
 }
 
 // Labels and number boxes are bold, the group boxes plain; no number box takes typing.
 void UfrmMainFitLookTest::fontsAndReadOnly() {
-    const auto* page = FPage->Find<QWidget>("tsFit");
+    const auto* page = Fit().Find<QWidget>("tsFit");
     const QList<QLabel*> labels = page->findChildren<QLabel*>();
     const QList<QLineEdit*> edits = page->findChildren<QLineEdit*>();
     QCOMPARE(labels.size(), 27);
@@ -142,11 +124,11 @@ void UfrmMainFitLookTest::fontsAndReadOnly() {
     for (const QGroupBox* group : page->findChildren<QGroupBox*>()) {
         QVERIFY2(!group->font().bold(), qPrintable(group->objectName()));
     }
-    QCOMPARE(FPage->Find<QGroupBox>("gbFitSrc")->title(), QStringLiteral(" Исходные данные "));
-    QCOMPARE(FPage->Find<QGroupBox>("gbFitNom")->title(), QStringLiteral(" Номинал "));
-    QCOMPARE(FPage->Find<QGroupBox>("gbLim")->title(), QStringLiteral(" Предельные значения "));
-    QCOMPARE(FPage->Find<QGroupBox>("gbPwr")->title(), QStringLiteral(" Мощность "));
-    QCOMPARE(FPage->Find<QGroupBox>("gbTol")->title(), QStringLiteral(" Доп.% "));
+    QCOMPARE(Fit().Find<QGroupBox>("gbFitSrc")->title(), QStringLiteral(" Исходные данные "));
+    QCOMPARE(Fit().Find<QGroupBox>("gbFitNom")->title(), QStringLiteral(" Номинал "));
+    QCOMPARE(Fit().Find<QGroupBox>("gbLim")->title(), QStringLiteral(" Предельные значения "));
+    QCOMPARE(Fit().Find<QGroupBox>("gbPwr")->title(), QStringLiteral(" Мощность "));
+    QCOMPARE(Fit().Find<QGroupBox>("gbTol")->title(), QStringLiteral(" Доп.% "));
 }
 
 // Tab goes through the page group by group, each track bar after its number box.
@@ -156,7 +138,7 @@ void UfrmMainFitLookTest::tabOrder() {
                                "edU2Fit",      "edIMaxValue",  "edIMinValue",  "edU1MaxValue",
                                "edU1MinValue", "edU2MinValue", "edU2MaxValue", "edTol",
                                "trTol",        "edlPdValue",   "edlP1Value",   "edlP2Value"};
-    QWidget* first = FPage->Find<QWidget>("edUoFit");
+    QWidget* first = Fit().Find<QWidget>("edUoFit");
     first->setFocus();
     QCOMPARE(QApplication::focusWidget(), first);
     QStringList visited{first->objectName()};

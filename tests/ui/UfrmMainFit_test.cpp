@@ -1,90 +1,33 @@
 // SPDX-License-Identifier: MIT
-// The selection page, driven through the real widgets of the main window: keys, wheel turns and
-// thumb drags on the track bars, right clicks and item choices in the range menus. Expected
-// numbers are written with a point and localized per run.
-#include "fit_page_driver.h"
+// The selection page's start, its selections, sweeps, keys, drags, wheel turns and tolerance
+// steps, and its independence from the calculation page.
+#include "UfrmMainFit_test.h"
 
 #include <QApplication>
 #include <QWheelEvent>
 #include <array>
 #include <cmath>
-#include <memory>
 
 using namespace karvel;
 using namespace karvel::test;
 
-class UfrmMainFitTest : public QObject {
-    Q_OBJECT
-
-private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
-    void startSelection();
-    void selections_data();
-    void selections();
-    void sweep_data();
-    void sweep();
-
-    void rangeMenuItems_data();
-    void rangeMenuItems();
-    void rangeChoice_data();
-    void rangeChoice();
-    void rangeMenuOnRightClick_data();
-    void rangeMenuOnRightClick();
-    void sameRangeAgain();
-
-    void keyboard_data();
-    void keyboard();
-    void dragThumb_data();
-    void dragThumb();
-    void wheel_data();
-    void wheel();
-    void toleranceSteps();
-
-    void fitChangesLeaveCalcPage();
-    void calcChangesLeaveFitPage();
-
-private:
-    std::unique_ptr<FitPage> FPage;
-};
-
-void UfrmMainFitTest::initTestCase() {
-    QApplication::setApplicationName(QStringLiteral("Karvel"));
-    qInfo("decimal separator: \"%s\"", qPrintable(DecimalSeparator()));
-}
-
-void UfrmMainFitTest::init() {
-    FPage = std::make_unique<FitPage>();
-    QVERIFY(FPage->Show());
-}
-
-void UfrmMainFitTest::cleanup() {
-    if (QWidget* popup = QApplication::activePopupWidget()) {
-        popup->close();
-    }
-    FPage.reset();
-}
-
-// Uo 1.0 mV, R1 = R2 = 0.1 Ω, 20 %, the first range of every menu.
 void UfrmMainFitTest::startSelection() {
-    QCOMPARE(FPage->Numbers(),
+    QCOMPARE(Fit().Numbers(),
              Localized(QStringLiteral("1.0 0.1 0.1 5.0 0.5 0.5 6.25 4.167 0.6 0.4 0.4 0.6 5.0 "
                                       "2.5 2.5 20")));
-    QCOMPARE(FPage->Units(), QStringLiteral("мВ Ом Ом мА мВ мВ мА мВ мВ мкВт мкВт мкВт"));
+    QCOMPARE(Fit().Units(), QStringLiteral("мВ Ом Ом мА мВ мВ мА мВ мВ мкВт мкВт мкВт"));
     const std::array<QString, 3> firstRanges{QStringLiteral("[1.0-9.1] мВ"),
                                              QStringLiteral("[0.10-0.91] Ом"),
                                              QStringLiteral("[0.10-0.91] Ом")};
     for (int i = 0; i < 3; ++i) {
-        QCOMPARE(FPage->Bar(i)->value(), 0);
-        QCOMPARE(Tag(FPage->Bar(i)), 0);
-        QCOMPARE(FPage->Bar(i)->toolTip(), QStringLiteral("Диапазон: ") + firstRanges[i]);
-        QCOMPARE(FitPage::CheckedItems(FPage->Menu(i)), firstRanges[i]);
+        QCOMPARE(Fit().Bar(i)->value(), 0);
+        QCOMPARE(Tag(Fit().Bar(i)), 0);
+        QCOMPARE(Fit().Bar(i)->toolTip(), QStringLiteral("Диапазон: ") + firstRanges[i]);
+        QCOMPARE(CheckedItems(Fit().Menu(i)), firstRanges[i]);
     }
-    QCOMPARE(FPage->Bar("trTol")->value(), 0);
-    QVERIFY(FPage->Bar("trTol")->toolTip().isEmpty());
-    QCOMPARE(FPage->Bar("trTol")->contextMenuPolicy(), Qt::DefaultContextMenu);
+    QCOMPARE(Fit().Bar("trTol")->value(), 0);
+    QVERIFY(Fit().Bar("trTol")->toolTip().isEmpty());
+    QCOMPARE(Fit().Bar("trTol")->contextMenuPolicy(), Qt::DefaultContextMenu);
 }
 
 void UfrmMainFitTest::selections_data() {
@@ -127,9 +70,9 @@ void UfrmMainFitTest::selections() {
     QFETCH(QString, units);
 
     const QList<int>& s = selection;
-    FPage->Select({s[0], s[1], s[2], s[3], s[4], s[5], s[6]});
-    QCOMPARE(FPage->Numbers(), Localized(numbers));
-    QCOMPARE(FPage->Units(), units);
+    Fit().Select({s[0], s[1], s[2], s[3], s[4], s[5], s[6]});
+    QCOMPARE(Fit().Numbers(), Localized(numbers));
+    QCOMPARE(Fit().Units(), units);
 }
 
 void UfrmMainFitTest::sweep_data() {
@@ -185,8 +128,8 @@ void UfrmMainFitTest::sweep() {
     QFETCH(QString, numbers);
     QFETCH(QString, units);
 
-    FPage->ChooseRange(bar, range);
-    QSlider* trackBar = FPage->Bar(bar);
+    Fit().ChooseRange(bar, range);
+    QSlider* trackBar = Fit().Bar(bar);
     const QStringList expected = Localized(numbers).split(QLatin1Char(' '));
     QCOMPARE(expected.size(), 24);
     for (int position = 0; position < 24; ++position) {
@@ -194,149 +137,11 @@ void UfrmMainFitTest::sweep() {
             QTest::keyClick(trackBar, Qt::Key_Right);
         }
         QCOMPARE(trackBar->value(), position);
-        QCOMPARE(FPage->Text(kChosenBoxes[bar]), expected[position]);
-        QCOMPARE(FPage->Find<QLabel>(kChosenUnits[bar])->text(), units);
+        QCOMPARE(Fit().Text(kChosenBoxes[bar]), expected[position]);
+        QCOMPARE(Fit().Find<QLabel>(kChosenUnits[bar])->text(), units);
     }
     QTest::keyClick(trackBar, Qt::Key_Right); // no wrap-around at the end
     QCOMPARE(trackBar->value(), 23);
-}
-
-void UfrmMainFitTest::rangeMenuItems_data() {
-    QTest::addColumn<int>("bar");
-    QTest::addColumn<QString>("items");
-
-    const QString resistor = QStringLiteral(
-        "[0.10-0.91] Ом|[1.0-9.1] Ом|[10-91] Ом|[100-910] Ом|-|[1.0-9.1] кОм|[10-91] кОм|"
-        "[100-910] кОм|-|[1.0-9.1] МОм");
-    QTest::newRow("popMnuUo") << kUo
-                              << QStringLiteral("[1.0-9.1] мВ|[10-91] мВ|[100-910] мВ|-|"
-                                                "[1.0-9.1] В|[10-91] В|[100-910] В|-|"
-                                                "[1.0-9.1] кВ");
-    QTest::newRow("popMnuR1") << kR1 << resistor;
-    QTest::newRow("popMnuR2") << kR2 << resistor;
-}
-
-// Captions exactly as the range tables write them (no accelerator marks), separators between
-// the decades of one unit, and each choice item's Tag is its range.
-void UfrmMainFitTest::rangeMenuItems() {
-    QFETCH(int, bar);
-    QFETCH(QString, items);
-
-    const TPopupMenu* menu = FPage->Menu(bar);
-    QStringList shown;
-    int range = 0;
-    for (const QAction* item : menu->actions()) {
-        if (item->isSeparator()) {
-            shown.append(QStringLiteral("-"));
-            QVERIFY(!item->isCheckable());
-            continue;
-        }
-        shown.append(item->text());
-        QVERIFY(item->isCheckable());
-        QCOMPARE(Tag(item), range++);
-    }
-    QCOMPARE(shown.join(QLatin1Char('|')), items);
-    QCOMPARE(menu->ChoiceItems().size(), range);
-}
-
-void UfrmMainFitTest::rangeChoice_data() {
-    QTest::addColumn<int>("bar");
-    QTest::addColumn<int>("position");
-    QTest::addColumn<int>("range");
-    QTest::addColumn<QString>("number");
-    QTest::addColumn<QString>("units");
-    QTest::addColumn<QString>("caption");
-
-    QTest::newRow("Uo 5.1 in [100-910] mV")
-        << kUo << 17 << 2 << QStringLiteral("510.0") << QStringLiteral("мВ")
-        << QStringLiteral("[100-910] мВ");
-    QTest::newRow("Uo 1.0 in [1.0-9.1] kV")
-        << kUo << 0 << 6 << QStringLiteral("1.0") << QStringLiteral("кВ")
-        << QStringLiteral("[1.0-9.1] кВ");
-    QTest::newRow("Uo 4.7 in [1.0-9.1] V") << kUo << 16 << 3 << QStringLiteral("4.7")
-                                           << QStringLiteral("В") << QStringLiteral("[1.0-9.1] В");
-    QTest::newRow("R1 2.7 in [10-91] kOhm")
-        << kR1 << 10 << 5 << QStringLiteral("27.0") << QStringLiteral("кОм")
-        << QStringLiteral("[10-91] кОм");
-    QTest::newRow("R2 9.1 in [1.0-9.1] MOhm")
-        << kR2 << 23 << 7 << QStringLiteral("9.1") << QStringLiteral("МОм")
-        << QStringLiteral("[1.0-9.1] МОм");
-    QTest::newRow("R2 1.2 in [100-910] Ohm")
-        << kR2 << 2 << 3 << QStringLiteral("120.0") << QStringLiteral("Ом")
-        << QStringLiteral("[100-910] Ом");
-}
-
-// A range choice moves the check, the Tag and the hint of its own track bar only, keeps the
-// position and changes the decade of the number.
-void UfrmMainFitTest::rangeChoice() {
-    QFETCH(int, bar);
-    QFETCH(int, position);
-    QFETCH(int, range);
-    QFETCH(QString, number);
-    QFETCH(QString, units);
-    QFETCH(QString, caption);
-
-    QSlider* trackBar = FPage->Bar(bar);
-    FPage->MoveByKeys(trackBar, position);
-    const QStringList before = FPage->Snapshot();
-    const QString current = FPage->Text("edIFit") + FPage->Find<QLabel>("lblIFitUnits")->text();
-
-    FPage->ChooseRange(bar, range);
-    QCOMPARE(trackBar->value(), position);
-    QCOMPARE(Tag(trackBar), range);
-    QCOMPARE(trackBar->toolTip(), QStringLiteral("Диапазон: ") + caption);
-    QCOMPARE(FitPage::CheckedItems(FPage->Menu(bar)), caption);
-    QCOMPARE(FPage->Text(kChosenBoxes[bar]), Localized(number));
-    QCOMPARE(FPage->Find<QLabel>(kChosenUnits[bar])->text(), units);
-    QVERIFY(FPage->Text("edIFit") + FPage->Find<QLabel>("lblIFitUnits")->text() != current);
-
-    const QStringList after = FPage->Snapshot();
-    for (int other = 0; other < 3; ++other) {
-        if (other != bar) {
-            QCOMPARE(after[2 + other], before[2 + other]);
-        }
-    }
-}
-
-void UfrmMainFitTest::rangeMenuOnRightClick_data() {
-    QTest::addColumn<int>("bar");
-    QTest::addColumn<int>("range");
-    QTest::addColumn<QString>("number");
-
-    QTest::newRow("trUoFit") << kUo << 4 << QStringLiteral("10.0");
-    QTest::newRow("trR1Fit") << kR1 << 2 << QStringLiteral("10.0");
-    QTest::newRow("trR2Fit") << kR2 << 6 << QStringLiteral("100.0");
-}
-
-// A right click on a track bar opens its own range menu for it; a click on an item chooses it.
-void UfrmMainFitTest::rangeMenuOnRightClick() {
-    QFETCH(int, bar);
-    QFETCH(int, range);
-    QFETCH(QString, number);
-
-    auto* menu = qobject_cast<TPopupMenu*>(FPage->Calc().RightClick(kTrackBars[bar]));
-    QVERIFY(menu != nullptr);
-    QCOMPARE(menu, FPage->Menu(bar));
-    QCOMPARE(menu->PopupComponent(), FPage->Bar(bar));
-    QAction* item = menu->ChoiceItems().at(range);
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
-    QVERIFY(QApplication::activePopupWidget() == nullptr);
-    QCOMPARE(Tag(FPage->Bar(bar)), range);
-    QCOMPARE(FPage->Bar(bar)->toolTip(), QStringLiteral("Диапазон: ") + item->text());
-    QCOMPARE(FPage->Text(kChosenBoxes[bar]), Localized(number));
-
-    // The tolerance bar has no menu.
-    QVERIFY(FPage->Calc().RightClick("trTol") == nullptr);
-}
-
-// Choosing the range that is already checked recomputes and shows the same values.
-void UfrmMainFitTest::sameRangeAgain() {
-    FPage->Select({4, 12, 2, 5, 3, 9, 1});
-    const QStringList before = FPage->Snapshot();
-    for (int bar = 0; bar < 3; ++bar) {
-        FPage->ChooseRange(bar, Tag(FPage->Bar(bar)));
-    }
-    QCOMPARE(FPage->Snapshot(), before);
 }
 
 void UfrmMainFitTest::keyboard_data() {
@@ -378,16 +183,16 @@ void UfrmMainFitTest::keyboard() {
     QFETCH(QString, number);
 
     const QByteArray name = bar.toLatin1();
-    QSlider* trackBar = FPage->Bar(name.constData());
-    FPage->MoveByKeys(trackBar, from);
+    QSlider* trackBar = Fit().Bar(name.constData());
+    Fit().MoveByKeys(trackBar, from);
     QCOMPARE(trackBar->value(), from);
-    const QString limits = FPage->Text("edU1MaxValue") + FPage->Text("edIMaxValue");
+    const QString limits = Fit().Text("edU1MaxValue") + Fit().Text("edIMaxValue");
     QTest::keyClick(trackBar, static_cast<Qt::Key>(key));
     QCOMPARE(trackBar->value(), position);
     const char* box = NumberBoxOf(name);
-    QCOMPARE(FPage->Text(box), Localized(number));
+    QCOMPARE(Fit().Text(box), Localized(number));
     if (position != from) {
-        QVERIFY(FPage->Text("edU1MaxValue") + FPage->Text("edIMaxValue") != limits);
+        QVERIFY(Fit().Text("edU1MaxValue") + Fit().Text("edIMaxValue") != limits);
     }
 }
 
@@ -409,23 +214,23 @@ void UfrmMainFitTest::dragThumb() {
     QFETCH(QString, number);
 
     const QByteArray name = bar.toLatin1();
-    QSlider* trackBar = FPage->Bar(name.constData());
+    QSlider* trackBar = Fit().Bar(name.constData());
     const char* box = NumberBoxOf(name);
     const QPoint start = ThumbRect(trackBar, 0).center();
     const QPoint end = ThumbRect(trackBar, position).center();
     QVERIFY(start != end);
-    const QString limitBefore = FPage->Text("edIMaxValue");
+    const QString limitBefore = Fit().Text("edIMaxValue");
     QTest::mousePress(trackBar, Qt::LeftButton, {}, start);
     QTest::mouseMove(trackBar, (start + end) / 2);
     const int halfway = trackBar->value();
     QVERIFY2(halfway > 0 && halfway < position, qPrintable(QString::number(halfway)));
     QTest::mouseMove(trackBar, end);
     QCOMPARE(trackBar->value(), position);
-    QCOMPARE(FPage->Text(box), Localized(number));
-    QVERIFY(FPage->Text("edIMaxValue") != limitBefore);
+    QCOMPARE(Fit().Text(box), Localized(number));
+    QVERIFY(Fit().Text("edIMaxValue") != limitBefore);
     QTest::mouseRelease(trackBar, Qt::LeftButton, {}, end);
     QCOMPARE(trackBar->value(), position);
-    QCOMPARE(FPage->Text(box), Localized(number));
+    QCOMPARE(Fit().Text(box), Localized(number));
 }
 
 void UfrmMainFitTest::wheel_data() {
@@ -452,14 +257,14 @@ void UfrmMainFitTest::wheel() {
     QFETCH(QString, number);
 
     const QByteArray name = bar.toLatin1();
-    QSlider* trackBar = FPage->Bar(name.constData());
-    FPage->MoveByKeys(trackBar, from);
+    QSlider* trackBar = Fit().Bar(name.constData());
+    Fit().MoveByKeys(trackBar, from);
     const QPointF at = trackBar->rect().center();
     QWheelEvent turn(at, trackBar->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(trackBar, &turn);
     QCOMPARE(trackBar->value(), position);
-    QCOMPARE(FPage->Text(NumberBoxOf(name)), Localized(number));
+    QCOMPARE(Fit().Text(NumberBoxOf(name)), Localized(number));
 }
 
 // Down step by step: 20, 10, 5, 2, 1, 0.5 %; every maximum falls and every minimum rises, and
@@ -472,27 +277,27 @@ void UfrmMainFitTest::toleranceSteps() {
                                            "edIFit",     "edU1Fit",    "edU2Fit",
                                            "edlPdValue", "edlP1Value", "edlP2Value"};
     const auto number = [this](const char* box) {
-        return FPage->Text(box).replace(DecimalSeparator(), QStringLiteral(".")).toDouble();
+        return Fit().Text(box).replace(DecimalSeparator(), QStringLiteral(".")).toDouble();
     };
     const auto fixedTexts = [&] {
-        QStringList texts{FPage->Units()};
+        QStringList texts{Fit().Units()};
         for (const char* box : fixed) {
-            texts.append(FPage->Text(box));
+            texts.append(Fit().Text(box));
         }
         return texts;
     };
 
-    FPage->Select({3, 7, 4, 10, 4, 4, 0});
+    Fit().Select({3, 7, 4, 10, 4, 4, 0});
     const QStringList unchanged = fixedTexts();
     std::array<double, 3> previousMax{};
     std::array<double, 3> previousMin{};
-    QSlider* trTol = FPage->Bar("trTol");
+    QSlider* trTol = Fit().Bar("trTol");
     for (int step = 0; step < 6; ++step) {
         if (step > 0) {
             QTest::keyClick(trTol, Qt::Key_Down);
         }
         QCOMPARE(trTol->value(), step);
-        QCOMPARE(FPage->Text("edTol"), Localized(Utf8(tolerances[step])));
+        QCOMPARE(Fit().Text("edTol"), Localized(Utf8(tolerances[step])));
         QCOMPARE(fixedTexts(), unchanged);
         for (std::size_t i = 0; i < 3; ++i) {
             const double high = number(maxima[i]);
@@ -511,29 +316,28 @@ void UfrmMainFitTest::toleranceSteps() {
 // Moves, ranges and tolerance on the selection page leave the calculation page and its state
 // as they were.
 void UfrmMainFitTest::fitChangesLeaveCalcPage() {
-    const QStringList calc = FPage->Calc().Snapshot();
-    const QStringList fit = FPage->Snapshot();
-    FPage->Select({5, 9, 6, 3, 1, 20, 4});
-    QTest::keyClick(FPage->Bar(kR2), Qt::Key_PageDown);
-    QVERIFY(FPage->Snapshot() != fit);
-    QCOMPARE(FPage->Calc().Snapshot(), calc);
+    const QStringList calc = Fit().Calc().Snapshot();
+    const QStringList fit = Fit().Snapshot();
+    Fit().Select({5, 9, 6, 3, 1, 20, 4});
+    QTest::keyClick(Fit().Bar(kR2), Qt::Key_PageDown);
+    QVERIFY(Fit().Snapshot() != fit);
+    QCOMPARE(Fit().Calc().Snapshot(), calc);
 }
 
 // Entries, tolerance clicks and unit choices on the calculation page leave the selection page
 // as it was.
 void UfrmMainFitTest::calcChangesLeaveFitPage() {
-    FPage->Select({4, 3, 2, 8, 5, 1, 2});
-    const QStringList fit = FPage->Snapshot();
-    const QStringList calc = FPage->Calc().Snapshot();
-    FPage->Find<QTabWidget>("pcMain")->setCurrentWidget(FPage->Find<QWidget>("tsCalc"));
-    QVERIFY(FPage->Calc().Run(
+    Fit().Select({4, 3, 2, 8, 5, 1, 2});
+    const QStringList fit = Fit().Snapshot();
+    const QStringList calc = Fit().Calc().Snapshot();
+    Fit().Find<QTabWidget>("pcMain")->setCurrentWidget(Fit().Find<QWidget>("tsCalc"));
+    QVERIFY(Fit().Calc().Run(
         QStringList{QStringLiteral("type edUo 24"), QStringLiteral("enter edUo"),
                     QStringLiteral("down updR1Tol"), QStringLiteral("unit lblR2u кОм"),
                     QStringLiteral("type edR2 3.3"), QStringLiteral("enter edR2"),
                     QStringLiteral("type edU1 5"), QStringLiteral("enter edU1")}));
-    QVERIFY(FPage->Calc().Snapshot() != calc);
-    QCOMPARE(FPage->Snapshot(), fit);
+    QVERIFY(Fit().Calc().Snapshot() != calc);
+    QCOMPARE(Fit().Snapshot(), fit);
 }
 
 QTEST_MAIN(UfrmMainFitTest)
-#include "UfrmMainFit_test.moc"

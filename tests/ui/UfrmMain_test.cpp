@@ -2,8 +2,8 @@
 // The main window's frame: caption, fixed size, design geometry at the screen's density, fonts,
 // the start page and focus, and the help and About buttons.
 #include "ui/UfrmMain.h"
-#include "ui/help_document.h"
 #include "url_recorder.h"
+#include "util/help_document.h"
 #include "util/qorUtils.h"
 
 #include <QApplication>

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The tolerance report, opened by real clicks on the limit texts of the calculation page. The
 // modal window is caught while it runs, looked at and closed the way a user closes it.
-#include "calc_page_driver.h"
+#include "report_catcher.h"
+#include "window_suite.h"
 
 #include <QDialog>
 #include <QFontDatabase>
@@ -54,23 +55,6 @@ const QStringList kUnequalDivider{
     QStringLiteral("P2 = 4.43 мВт [3.82...5.12]"),
 };
 
-QStringList Steps(std::initializer_list<const char*> steps) {
-    QStringList list;
-    for (const char* step : steps) {
-        list.append(QString::fromUtf8(step));
-    }
-    return list;
-}
-
-QDialog* VisibleReport() {
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->isVisible() && top->objectName() == QLatin1String("frmReport")) {
-            return qobject_cast<QDialog*>(top);
-        }
-    }
-    return nullptr;
-}
-
 bool ReportExists() {
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (top->objectName() == QLatin1String("frmReport")) {
@@ -79,48 +63,6 @@ bool ReportExists() {
     }
     return false;
 }
-
-// Waits, inside the modal loop of the report, for the report window; hands it to `look`, then
-// to `close`, which must close it the way the test wants. Should the window stay open, a
-// watchdog closes it so that the test ends and reports the fault.
-class ReportCatcher {
-public:
-    using Action = std::function<void(QDialog&)>;
-
-    ReportCatcher(Action look, Action close) : look_(std::move(look)), close_(std::move(close)) {
-        QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
-        poll_.start(10);
-    }
-
-    bool Found() const { return found_; }
-    bool ClosedByWatchdog() const { return watchdog_; }
-
-private:
-    void Poll() {
-        QDialog* report = VisibleReport();
-        if (report == nullptr) {
-            if (++ticks_ > 500) {
-                poll_.stop(); // never opened
-            }
-            return;
-        }
-        poll_.stop();
-        found_ = true;
-        look_(*report);
-        close_(*report);
-        QTimer::singleShot(2000, report, [this, report] {
-            watchdog_ = true;
-            report->reject();
-        });
-    }
-
-    Action look_;
-    Action close_;
-    QTimer poll_;
-    int ticks_ = 0;
-    bool found_ = false;
-    bool watchdog_ = false;
-};
 
 void CloseByButton(QDialog& report) {
     QTest::mouseClick(report.findChild<QPushButton*>(QStringLiteral("btnClose")), Qt::LeftButton);
@@ -132,14 +74,10 @@ QPlainTextEdit* Memo(QDialog& report) {
 
 } // namespace
 
-class UfrmReportTest : public QObject {
+class UfrmReportTest : public WindowSuite {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void workedExample_data();
     void workedExample();
     void unequalDivider();
@@ -155,29 +93,13 @@ private slots:
 private:
     // Clicks the limit text with the mouse and returns the report's lines, closed by its button.
     QStringList OpenReport(const char* limit);
-
-    std::unique_ptr<CalcPageDriver> FPage;
 };
-
-void UfrmReportTest::initTestCase() {
-    QApplication::setApplicationName(QStringLiteral("Karvel"));
-    qInfo("decimal separator: \"%s\"", qPrintable(DecimalSeparator()));
-}
-
-void UfrmReportTest::init() {
-    FPage = std::make_unique<CalcPageDriver>(DecimalSeparator());
-    QVERIFY(FPage->Show());
-}
-
-void UfrmReportTest::cleanup() {
-    FPage.reset();
-}
 
 QStringList UfrmReportTest::OpenReport(const char* limit) {
     QString text;
     ReportCatcher catcher([&text](QDialog& report) { text = Memo(report)->toPlainText(); },
                           CloseByButton);
-    QTest::mouseClick(FPage->Find<QWidget>(limit), Qt::LeftButton);
+    QTest::mouseClick(Calc().Find<QWidget>(limit), Qt::LeftButton);
     if (!catcher.Found() || catcher.ClosedByWatchdog()) {
         return {QStringLiteral("<no report, or not closed by its button>")};
     }
@@ -198,7 +120,7 @@ void UfrmReportTest::workedExample() {
 }
 
 void UfrmReportTest::unequalDivider() {
-    QVERIFY(FPage->Run(
+    QVERIFY(Calc().Run(
         Steps({"down updUoTol", "down updR1Tol", "down updR1Tol", "down updR2Tol", "down updR2Tol",
                "type edUo 12", "type edR1 4700", "type edR2 1000", "enter edR2"})));
     QCOMPARE(OpenReport("stU2Dn"), Localized(kUnequalDivider));
@@ -240,7 +162,7 @@ void UfrmReportTest::reportLine() {
     QFETCH(int, line);
     QFETCH(QString, text);
 
-    QVERIFY(FPage->Run(steps));
+    QVERIFY(Calc().Run(steps));
     const QStringList lines = OpenReport("stIdUp");
     QCOMPARE(lines.size(), kWorkedExample.size());
     QCOMPARE(lines[line - 1], Localized(text));
@@ -284,7 +206,7 @@ void UfrmReportTest::window() {
             SavePicture(report, QStringLiteral("frmReport"));
         },
         CloseByButton);
-    QTest::mouseClick(FPage->Find<QWidget>("stU1Dn"), Qt::LeftButton);
+    QTest::mouseClick(Calc().Find<QWidget>("stU1Dn"), Qt::LeftButton);
     QVERIFY(catcher.Found());
     QVERIFY(!catcher.ClosedByWatchdog());
 
@@ -338,7 +260,7 @@ void UfrmReportTest::closes() {
         }
     };
     ReportCatcher catcher([](QDialog&) {}, close);
-    QTest::mouseClick(FPage->Find<QWidget>("stIdDn"), Qt::LeftButton);
+    QTest::mouseClick(Calc().Find<QWidget>("stIdDn"), Qt::LeftButton);
     QVERIFY(catcher.Found());
     QVERIFY(!catcher.ClosedByWatchdog());
     QVERIFY(VisibleReport() == nullptr);
@@ -362,7 +284,7 @@ void UfrmReportTest::editedTextIsDropped() {
             open = report.isVisible();
         },
         CloseByButton);
-    QTest::mouseClick(FPage->Find<QWidget>("stU2Up"), Qt::LeftButton);
+    QTest::mouseClick(Calc().Find<QWidget>("stU2Up"), Qt::LeftButton);
     QVERIFY(catcher.Found());
     QVERIFY(open);
     QCOMPARE(edited.split(QLatin1Char('\n')).mid(12),
@@ -390,7 +312,7 @@ void UfrmReportTest::resizeKeepsButtonAtRight() {
             SavePicture(report, QStringLiteral("resized"));
         },
         CloseByButton);
-    QTest::mouseClick(FPage->Find<QWidget>("stIdUp"), Qt::LeftButton);
+    QTest::mouseClick(Calc().Find<QWidget>("stIdUp"), Qt::LeftButton);
     QVERIFY(catcher.Found());
 
     QCOMPARE(grown, QSize(570, 381));
@@ -404,10 +326,10 @@ void UfrmReportTest::resizeKeepsButtonAtRight() {
 void UfrmReportTest::placedAtMainWindowRightEdge() {
     QRect own;
     ReportCatcher catcher([&own](QDialog& report) { own = report.frameGeometry(); }, CloseByButton);
-    QTest::mouseClick(FPage->Find<QWidget>("stU1Up"), Qt::LeftButton);
+    QTest::mouseClick(Calc().Find<QWidget>("stU1Up"), Qt::LeftButton);
     QVERIFY(catcher.Found());
 
-    const QRect main = FPage->Window().frameGeometry();
+    const QRect main = Calc().Window().frameGeometry();
     QCOMPARE(own.right(), main.right());
     QVERIFY2(
         qAbs(own.center().y() - main.center().y()) <= 1,

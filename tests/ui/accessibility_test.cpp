@@ -5,13 +5,13 @@
 // controls of a window share one; the labels of a field are its buddies; a field's description
 // names the unit its label shows and follows it; the up-downs, limit texts and links read as
 // spin boxes, buttons with their numbers and links, and act when an assistive tool presses them.
-#include "calc_page_driver.h"
-#include "fit_page_driver.h"
 #include "report_catcher.h"
 #include "ui/UfrmAbout.h"
-#include "ui/controls.h"
+#include "ui/controls/static_text.h"
+#include "ui/controls/up_down.h"
 #include "url_recorder.h"
 #include "util/qorUtils.h"
+#include "window_suite.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -21,7 +21,6 @@
 #include <QHash>
 #include <QTest>
 #include <QUrl>
-#include <memory>
 
 using namespace karvel;
 using namespace karvel::test;
@@ -158,14 +157,10 @@ QStringList UnnamedControls(QWidget* window) {
 
 } // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public WindowSuite {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void everyControlIsNamed();
     void names_data();
     void names();
@@ -177,32 +172,14 @@ private slots:
     void upDownReadsAsSpinBox();
     void limitTextReadsAsButtonWithNumber();
     void aboutLinkReadsAsLink();
-
-private:
-    CalcPageDriver& Calc() { return FPage->Calc(); }
-
-    std::unique_ptr<FitPage> FPage;
 };
 
-void AccessibilityTest::initTestCase() {
-    QApplication::setApplicationName(QStringLiteral("Karvel"));
-}
-
-void AccessibilityTest::init() {
-    FPage = std::make_unique<FitPage>();
-    QVERIFY(Calc().Show());
-}
-
-void AccessibilityTest::cleanup() {
-    FPage.reset();
-}
-
 void AccessibilityTest::everyControlIsNamed() {
-    auto* pages = FPage->Find<QTabWidget>("pcMain");
+    auto* pages = Fit().Find<QTabWidget>("pcMain");
     VERIFY_ALL_NAMED(&Calc().Window());
-    pages->setCurrentWidget(FPage->Find("tsFit"));
+    pages->setCurrentWidget(Fit().Find("tsFit"));
     VERIFY_ALL_NAMED(&Calc().Window());
-    pages->setCurrentWidget(FPage->Find("tsCalc"));
+    pages->setCurrentWidget(Fit().Find("tsCalc"));
 
     QStringList report{QStringLiteral("<not opened>")};
     ReportCatcher catcher([&report](QDialog& window) { report = UnnamedControls(&window); });
@@ -342,19 +319,19 @@ void AccessibilityTest::unitDescriptionFollowsUnit() {
 // On the selection page the numbers name their units and the track bars their range, through
 // every range choice.
 void AccessibilityTest::selectionDescriptionsFollowRange() {
-    QCOMPARE(Lead(FPage->Find("edUoFit")), Utf("Единица: мВ"));
-    QCOMPARE(Lead(FPage->Find("trUoFit")), Utf("Диапазон: [1.0-9.1] мВ"));
-    QCOMPARE(Lead(FPage->Find("edlP2Value")), Utf("Единица: мкВт"));
-    FPage->ChooseRange(kUo, 4);
-    FPage->ChooseRange(kR2, 7);
-    QCOMPARE(Lead(FPage->Find("edUoFit")), Utf("Единица: В"));
-    QCOMPARE(Lead(FPage->Find("trUoFit")), Utf("Диапазон: [10-91] В"));
-    QCOMPARE(Lead(FPage->Find("edR2Fit")), Utf("Единица: МОм"));
-    QCOMPARE(Lead(FPage->Find("trR2Fit")), Utf("Диапазон: [1.0-9.1] МОм"));
-    QCOMPARE(Lead(FPage->Find("edIMinValue")),
-             Utf("Единица: ") + FPage->Find<QLabel>("lblIFitLimUnits")->text());
-    QCOMPARE(Lead(FPage->Find("edlP2Value")),
-             Utf("Единица: ") + FPage->Find<QLabel>("lblP2Units")->text());
+    QCOMPARE(Lead(Fit().Find("edUoFit")), Utf("Единица: мВ"));
+    QCOMPARE(Lead(Fit().Find("trUoFit")), Utf("Диапазон: [1.0-9.1] мВ"));
+    QCOMPARE(Lead(Fit().Find("edlP2Value")), Utf("Единица: мкВт"));
+    Fit().ChooseRange(kUo, 4);
+    Fit().ChooseRange(kR2, 7);
+    QCOMPARE(Lead(Fit().Find("edUoFit")), Utf("Единица: В"));
+    QCOMPARE(Lead(Fit().Find("trUoFit")), Utf("Диапазон: [10-91] В"));
+    QCOMPARE(Lead(Fit().Find("edR2Fit")), Utf("Единица: МОм"));
+    QCOMPARE(Lead(Fit().Find("trR2Fit")), Utf("Диапазон: [1.0-9.1] МОм"));
+    QCOMPARE(Lead(Fit().Find("edIMinValue")),
+             Utf("Единица: ") + Fit().Find<QLabel>("lblIFitLimUnits")->text());
+    QCOMPARE(Lead(Fit().Find("edlP2Value")),
+             Utf("Единица: ") + Fit().Find<QLabel>("lblP2Units")->text());
 }
 
 // An up-down is a spin box whose value is said as the tolerance; an assistive tool steps it

@@ -4,20 +4,18 @@
 // opens the report; the context-menu key or Shift+F10 opens a unit menu from its field and a
 // range menu from its track bar, which the arrows and Return then operate; Tab and a key open
 // the About window's links. The mouse keeps doing what it did.
-#include "calc_page_driver.h"
-#include "fit_page_driver.h"
 #include "report_catcher.h"
 #include "ui/UfrmAbout.h"
-#include "ui/UfrmAboutLink.h"
+#include "ui/controls/about_link.h"
 #include "url_recorder.h"
 #include "util/qorUtils.h"
+#include "window_suite.h"
 
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QImage>
 #include <QTest>
 #include <QUrl>
-#include <memory>
 
 using namespace karvel;
 using namespace karvel::test;
@@ -28,15 +26,6 @@ QString Utf(const char* text) {
     return QString::fromUtf8(text);
 }
 
-QString CheckedCaption(const QMenu* menu) {
-    for (const QAction* item : menu->actions()) {
-        if (item->isChecked()) {
-            return item->text();
-        }
-    }
-    return {};
-}
-
 // The report of the start values has this line for Iд, whichever limit opened it.
 QString StartCurrentLine() {
     return Localized(QStringLiteral("Iд = 500.0 мА [611.11...409.09]"));
@@ -44,14 +33,10 @@ QString StartCurrentLine() {
 
 } // namespace
 
-class KeyboardTest : public QObject {
+class KeyboardTest : public WindowSuite {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void limitTextKeyOpensReport_data();
     void limitTextKeyOpensReport();
     void clickOnLimitTextLeavesFocus();
@@ -71,7 +56,7 @@ private slots:
 private:
     // A key as the platform delivers it to the active window.
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(FPage->Calc().Window().windowHandle(), key, modifiers);
+        QTest::keyClick(Calc().Window().windowHandle(), key, modifiers);
     }
     // The context-menu key, Shift+F10, or what Qt makes of the context-menu key on X11: a
     // request from the keyboard, delivered to the focused control.
@@ -88,26 +73,7 @@ private:
     }
     QWidget* Focus() const { return QApplication::focusWidget(); }
     QString FocusName() const { return Focus() != nullptr ? Focus()->objectName() : QString(); }
-    CalcPageDriver& Calc() { return FPage->Calc(); }
-
-    std::unique_ptr<FitPage> FPage;
 };
-
-void KeyboardTest::initTestCase() {
-    QApplication::setApplicationName(QStringLiteral("Karvel"));
-}
-
-void KeyboardTest::init() {
-    FPage = std::make_unique<FitPage>();
-    QVERIFY(Calc().Show()); // on the calculation page
-}
-
-void KeyboardTest::cleanup() {
-    if (QWidget* popup = QApplication::activePopupWidget()) {
-        popup->close();
-    }
-    FPage.reset();
-}
 
 void KeyboardTest::limitTextKeyOpensReport_data() {
     QTest::addColumn<QString>("limit");
@@ -283,7 +249,7 @@ void KeyboardTest::unitMenuFromField() {
     QVERIFY(popup != nullptr);
     QCOMPARE(popup->objectName(), menu);
     QCOMPARE(popup->PopupComponent(), unit);
-    QCOMPARE(CheckedCaption(popup), checked);
+    QCOMPARE(CheckedItems(popup), checked);
     QVERIFY(popup->activeAction() != nullptr);
     QCOMPARE(popup->activeAction()->text(), checked);
     QCOMPARE(popup->geometry().topLeft(), unit->mapToGlobal(QPoint(0, unit->height())));
@@ -321,7 +287,7 @@ void KeyboardTest::otherKeysStillReachTheField() {
     Key(Qt::Key_Escape);
     Key(Qt::Key_A, Qt::ControlModifier);
     for (const char digit : {'4', '7', '0', '0'}) {
-        QTest::keyClick(FPage->Calc().Window().windowHandle(), digit);
+        QTest::keyClick(Calc().Window().windowHandle(), digit);
     }
     QCOMPARE(edR1->text(), QStringLiteral("4700"));
     Key(Qt::Key_Return);
@@ -363,17 +329,17 @@ void KeyboardTest::rangeMenuFromTrackBar() {
     QFETCH(int, next);
     QFETCH(QString, shown);
 
-    FPage->Find<QTabWidget>("pcMain")->setCurrentWidget(FPage->Find("tsFit"));
-    FPage->ChooseRange(bar, range);
-    QSlider* trackBar = FPage->Bar(bar);
+    Fit().Find<QTabWidget>("pcMain")->setCurrentWidget(Fit().Find("tsFit"));
+    Fit().ChooseRange(bar, range);
+    QSlider* trackBar = Fit().Bar(bar);
     trackBar->setFocus();
     AskForMenu(trackBar, shiftF10 ? QStringLiteral("Shift+F10") : QStringLiteral("menu key"));
 
     auto* popup = qobject_cast<TPopupMenu*>(QApplication::activePopupWidget());
     QVERIFY(popup != nullptr);
-    QCOMPARE(popup, FPage->Menu(bar));
+    QCOMPARE(popup, Fit().Menu(bar));
     QCOMPARE(popup->PopupComponent(), trackBar);
-    QAction* current = FPage->Menu(bar)->ChoiceItems().at(range);
+    QAction* current = Fit().Menu(bar)->ChoiceItems().at(range);
     QCOMPARE(popup->activeAction(), current);
     QVERIFY(current->isChecked());
     QCOMPARE(popup->geometry().topLeft(), trackBar->mapToGlobal(QPoint(0, trackBar->height())));
@@ -384,21 +350,21 @@ void KeyboardTest::rangeMenuFromTrackBar() {
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
     QCOMPARE(Tag(trackBar), next);
     QCOMPARE(trackBar->value(), 0);
-    QVERIFY(FPage->Menu(bar)->ChoiceItems().at(next)->isChecked());
-    QCOMPARE(FPage->Text(kChosenBoxes[bar]) + QLatin1Char(' ') +
-                 FPage->Find<QLabel>(kChosenUnits[bar])->text(),
+    QVERIFY(Fit().Menu(bar)->ChoiceItems().at(next)->isChecked());
+    QCOMPARE(Fit().Text(kChosenBoxes[bar]) + QLatin1Char(' ') +
+                 Fit().Find<QLabel>(kChosenUnits[bar])->text(),
              Localized(shown));
     QCOMPARE(Focus(), trackBar);
 }
 
 void KeyboardTest::toleranceBarHasNoMenu() {
-    FPage->Find<QTabWidget>("pcMain")->setCurrentWidget(FPage->Find("tsFit"));
-    FPage->Bar("trTol")->setFocus();
-    const QStringList before = FPage->Snapshot();
+    Fit().Find<QTabWidget>("pcMain")->setCurrentWidget(Fit().Find("tsFit"));
+    Fit().Bar("trTol")->setFocus();
+    const QStringList before = Fit().Snapshot();
     Key(Qt::Key_Menu);
     Key(Qt::Key_F10, Qt::ShiftModifier);
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
-    QCOMPARE(FPage->Snapshot(), before);
+    QCOMPARE(Fit().Snapshot(), before);
 }
 
 void KeyboardTest::aboutLinksFromKeyboard_data() {

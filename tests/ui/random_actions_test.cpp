@@ -44,12 +44,12 @@ constexpr std::array<Qt::Key, 6> kBarKeys{Qt::Key_Right,    Qt::Key_Left, Qt::Ke
 QString Describe(const Action& a) {
     switch (a.kind) {
     case Kind::Type:
-        return QStringLiteral("type %1 \"%2\"")
-            .arg(QLatin1String(kValueFieldNames[a.target]), a.text);
+        return QStringLiteral("type %1 \"%2\"").arg(QLatin1String(kFields[a.target].edit), a.text);
     case Kind::Enter:
-        return QStringLiteral("enter %1").arg(QLatin1String(kValueFieldNames[a.target]));
+        return QStringLiteral("enter %1").arg(QLatin1String(kFields[a.target].edit));
     case Kind::Arrow:
-        return QStringLiteral("%1 %2").arg(a.option > 0 ? "up" : "down", kUpDownNames[a.target]);
+        return QStringLiteral("%1 %2").arg(a.option > 0 ? "up" : "down",
+                                           kTolerances[a.target].upDown);
     case Kind::Unit:
         return QStringLiteral("unit %1 item %2").arg(kUnitLabelsWithMenu[a.target]).arg(a.option);
     case Kind::Range:
@@ -198,13 +198,13 @@ private:
         page_.Find<QTabWidget>("pcMain")->setCurrentIndex(onSelection ? 1 : 0);
         switch (a.kind) {
         case Kind::Type:
-            Calc().Type(kValueFieldNames[a.target], a.text);
+            Calc().Type(kFields[a.target].edit, a.text);
             break;
         case Kind::Enter:
-            Calc().Enter(kValueFieldNames[a.target]);
+            Calc().Enter(kFields[a.target].edit);
             break;
         case Kind::Arrow:
-            Calc().Arrow(kUpDownNames[a.target], a.option > 0 ? "up" : "down");
+            Calc().Arrow(kTolerances[a.target].upDown, a.option > 0 ? "up" : "down");
             break;
         case Kind::Unit:
             ChooseUnit(a);
@@ -293,14 +293,14 @@ private:
         for (int i = 0; i < kQuantityCount; ++i) {
             const bool resistance = i == 1 || i == 2;
             const int range = resistance ? GetResRangeIndex(values[i]) : GetRangeIndex(values[i]);
-            const auto* label = Calc().Find<QLabel>(kUnitLabelNames[i]);
+            const auto* label = Calc().Find<QLabel>(kFields[i].unit);
             if (label->property("Tag").toInt() != range ||
                 label->text().toStdString() != UnitText(static_cast<Quantity>(i), range)) {
-                return QStringLiteral("%1 is not the unit of its value").arg(kUnitLabelNames[i]);
+                return QStringLiteral("%1 is not the unit of its value").arg(kFields[i].unit);
             }
             const double divisor = resistance ? ResDivisor[range] : UnitDivisor[range];
             const double inUnit = values[i] / divisor;
-            const QString shown = Calc().Find<QLineEdit>(kValueFieldNames[i])->text();
+            const QString shown = Calc().Find<QLineEdit>(kFields[i].edit)->text();
             double back = 0;
             // Within half a step of the last digit shown, widened by a few parts in 1e15 for
             // the roundings of the value to its unit and of the text to a double.
@@ -308,7 +308,7 @@ private:
                 std::fabs(back - inUnit) >
                     HalfStep(shown, DecimalSeparator()) + 4e-15 * std::fabs(inUnit)) {
                 return QStringLiteral("%1 shows %2, which does not read back to its value")
-                    .arg(kValueFieldNames[i], shown);
+                    .arg(kFields[i].edit, shown);
             }
         }
         for (const char* limit : kLimitNames) {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "ui/accessibility.h"
+#include "ui/form/accessibility.h"
 
-#include "ui/UfrmAboutLink.h"
-#include "ui/controls.h"
+#include "ui/controls/about_link.h"
+#include "ui/controls/static_text.h"
+#include "ui/controls/up_down.h"
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>

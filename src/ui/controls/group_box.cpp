@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/group_box.h"
+#include "ui/controls/group_box.h"
 
 #include <QPainter>
 #include <QStyleOptionGroupBox>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/accessible_texts.h"
+#include "ui/form/accessible_texts.h"
 
 #include <QLabel>
 #include <QStringList>

@@ -4,7 +4,6 @@
 #include <QMenu>
 #include <QPointer>
 #include <functional>
-#include <initializer_list>
 #include <span>
 #include <string_view>
 
@@ -30,6 +29,11 @@ public:
     // current, so that the arrow keys start from the present choice and a screen reader names
     // it first.
     void PopupFromKeyboard(QWidget* control, const QWidget* anchor);
+    // Opens the menu for `control` on a right click on it, and from the keyboard (the
+    // context-menu key or Shift+F10) while `focus` has the focus, under `control`. A control
+    // that cannot take the focus, such as a unit label, names the field beside it as `focus`; a
+    // right click on that field keeps the field's own menu.
+    void AttachTo(QWidget* control, QWidget* focus);
 
     QActionGroup* Group() const { return group_; }
     // The choice items, in menu order, without the separators.
@@ -45,9 +49,10 @@ private:
 // each index of `separators` in turn (each counting the items the earlier insertions left);
 // then the first item checked. Every handler checks the item it was given; the items form one
 // exclusive group, so that checking one clears the others. Captions are shown exactly, without
-// accelerator marks.
+// accelerator marks. Example: captions c0..c6 with separators {3, 7} give c0 c1 c2 - c3 c4 c5 -
+// c6. A separator index must lie between 1 and the number of items present when it goes in.
 void FillPopupMenu(TPopupMenu* menu, std::span<const std::string_view> captions,
-                   const std::function<void(QObject*)>& clickHandler,
-                   std::initializer_list<int> separators);
+                   const std::function<void(QAction*)>& clickHandler,
+                   std::span<const int> separators = {});
 
 } // namespace karvel

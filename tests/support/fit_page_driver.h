@@ -5,8 +5,8 @@
 #pragma once
 
 #include "calc_page_driver.h"
-#include "ui/controls.h"
-#include "ui/popup_menu.h"
+#include "ui/controls/popup_menu.h"
+#include "ui/controls/tag.h"
 
 #include <QGroupBox>
 #include <QSlider>
@@ -123,16 +123,6 @@ public:
             texts.append(Find<QLabel>(label)->text());
         }
         return texts.join(QLatin1Char(' '));
-    }
-
-    static QString CheckedItems(const QMenu* menu) {
-        QStringList checked;
-        for (const QAction* item : menu->actions()) {
-            if (item->isChecked()) {
-                checked.append(item->text());
-            }
-        }
-        return checked.join(QLatin1Char('|'));
     }
 
     // Everything the page shows and keeps, one "name=value" line each.

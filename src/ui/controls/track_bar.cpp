@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/track_bar.h"
+#include "ui/controls/track_bar.h"
 
 #include "util/qorUtils.h"
 

@@ -22,6 +22,13 @@ struct AccessibleControl {
     const char* unit = nullptr;
 };
 
+// A page of a window, such as a tab sheet: the widget its controls sit on and the table of what
+// a screen reader says about them.
+struct AccessiblePage {
+    QWidget* root;
+    std::span<const AccessibleControl> controls;
+};
+
 // Gives every control of the table its name, its buddies and its description. Called once per
 // root, after the controls exist; a control missing under the root is a fault of the table.
 void ApplyAccessibleTexts(QWidget* root, std::span<const AccessibleControl> controls);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "ui/UfrmAboutLink.h"
+#include "ui/controls/about_link.h"
 
-#include "ui/controls.h"
+#include "ui/controls/click_key.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "ui/UfrmMain.h"
-#include "ui/popup_menu.h"
+#include "ui/controls/popup_menu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <array>
+#include <initializer_list>
 #include <memory>
 
 namespace karvel::test {
@@ -43,6 +44,27 @@ inline QStringList Localized(const QStringList& texts) {
     return out;
 }
 
+// A list of steps or texts written as C strings in UTF-8.
+inline QStringList Steps(std::initializer_list<const char*> steps) {
+    QStringList list;
+    for (const char* step : steps) {
+        list.append(QString::fromUtf8(step));
+    }
+    return list;
+}
+
+// The captions of a menu's checked items joined by "|": one caption when its choice works as
+// it should, exclusive.
+inline QString CheckedItems(const QMenu* menu) {
+    QStringList checked;
+    for (const QAction* item : menu->actions()) {
+        if (item->isChecked()) {
+            checked.append(item->text());
+        }
+    }
+    return checked.join(QLatin1Char('|'));
+}
+
 // For a look at a window: pictures go to the folder KARVEL_TEST_PICTURES names, if any, under a
 // name made of the test and its row.
 inline void SavePicture(QWidget& window, const QString& what) {
@@ -56,15 +78,31 @@ inline void SavePicture(QWidget& window, const QString& what) {
     window.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
-// The controls whose texts make up what the page shows.
-inline constexpr std::array<const char*, 6> kValueFieldNames{"edUo", "edR1", "edR2",
-                                                             "edId", "edU1", "edU2"};
-inline constexpr std::array<const char*, 6> kUnitLabelNames{"lblUou",  "lblR1u",  "lblR2u",
-                                                            "lblIdcu", "lblU1cu", "lblU2cu"};
+// The controls whose texts make up what the page shows: each value field with its unit label,
+// in the order of the quantities; each tolerance box with its up-down; the limit texts.
+struct FieldNames {
+    const char* edit;
+    const char* unit;
+};
+inline constexpr std::array<FieldNames, 6> kFields{{
+    {"edUo", "lblUou"},
+    {"edR1", "lblR1u"},
+    {"edR2", "lblR2u"},
+    {"edId", "lblIdcu"},
+    {"edU1", "lblU1cu"},
+    {"edU2", "lblU2cu"},
+}};
+struct ToleranceNames {
+    const char* text;
+    const char* upDown;
+};
+inline constexpr std::array<ToleranceNames, 3> kTolerances{{
+    {"edUoTol", "updUoTol"},
+    {"edR1Tol", "updR1Tol"},
+    {"edR2Tol", "updR2Tol"},
+}};
 inline constexpr std::array<const char*, 6> kLimitNames{"stIdUp", "stIdDn", "stU1Up",
                                                         "stU1Dn", "stU2Up", "stU2Dn"};
-inline constexpr std::array<const char*, 3> kTolEditNames{"edUoTol", "edR1Tol", "edR2Tol"};
-inline constexpr std::array<const char*, 3> kUpDownNames{"updUoTol", "updR1Tol", "updR2Tol"};
 
 class CalcPageDriver {
 public:
@@ -204,9 +242,9 @@ public:
     // Each value as its field and unit label show it together ("12.0 В"), then the six limits.
     QStringList Shown() const {
         QStringList shown;
-        for (std::size_t i = 0; i < kValueFieldNames.size(); ++i) {
-            shown.append(Find<QLineEdit>(kValueFieldNames[i])->text() + QLatin1Char(' ') +
-                         Find<QLabel>(kUnitLabelNames[i])->text());
+        for (const FieldNames& field : kFields) {
+            shown.append(Find<QLineEdit>(field.edit)->text() + QLatin1Char(' ') +
+                         Find<QLabel>(field.unit)->text());
         }
         for (const char* limit : kLimitNames) {
             shown.append(Find<QLabel>(limit)->text());
@@ -216,9 +254,9 @@ public:
 
     QStringList RedFields() const {
         QStringList red;
-        for (const char* field : kValueFieldNames) {
-            if (IsRed(Find<QLineEdit>(field))) {
-                red.append(QString::fromLatin1(field));
+        for (const FieldNames& field : kFields) {
+            if (IsRed(Find<QLineEdit>(field.edit))) {
+                red.append(QString::fromLatin1(field.edit));
             }
         }
         return red;
@@ -228,23 +266,23 @@ public:
     // comparison names the first thing that differs.
     QStringList Snapshot() const {
         QStringList lines;
-        for (const char* field : kValueFieldNames) {
-            const auto* edit = Find<QLineEdit>(field);
+        for (const FieldNames& field : kFields) {
+            const auto* edit = Find<QLineEdit>(field.edit);
             lines.append(QStringLiteral("%1=%2 red=%3")
-                             .arg(QLatin1String(field), edit->text())
+                             .arg(QLatin1String(field.edit), edit->text())
                              .arg(IsRed(edit)));
         }
-        for (const char* name : kUnitLabelNames) {
-            const auto* label = Find<QLabel>(name);
+        for (const FieldNames& field : kFields) {
+            const auto* label = Find<QLabel>(field.unit);
             lines.append(QStringLiteral("%1=%2 tag=%3")
-                             .arg(QLatin1String(name), label->text())
+                             .arg(QLatin1String(field.unit), label->text())
                              .arg(label->property("Tag").toInt()));
         }
-        for (std::size_t i = 0; i < kTolEditNames.size(); ++i) {
+        for (const ToleranceNames& tolerance : kTolerances) {
             lines.append(
                 QStringLiteral("%1=%2 position=%3")
-                    .arg(QLatin1String(kTolEditNames[i]), Find<QLineEdit>(kTolEditNames[i])->text())
-                    .arg(Find<QWidget>(kUpDownNames[i])->property("value").toInt()));
+                    .arg(QLatin1String(tolerance.text), Find<QLineEdit>(tolerance.text)->text())
+                    .arg(Find<QWidget>(tolerance.upDown)->property("value").toInt()));
         }
         for (const char* limit : kLimitNames) {
             lines.append(QLatin1String(limit) + QLatin1Char('=') + Find<QLabel>(limit)->text());

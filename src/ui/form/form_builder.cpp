@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/form_builder.h"
+#include "ui/form/form_builder.h"
 
 #include <QVariant>
 

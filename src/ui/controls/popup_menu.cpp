@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "ui/popup_menu.h"
+#include "ui/controls/popup_menu.h"
 
-#include "ui/controls.h"
+#include "ui/controls/keyboard_menu.h"
+#include "ui/controls/tag.h"
+#include "util/utf8_text.h"
 
 #include <QActionGroup>
 
@@ -26,6 +28,13 @@ void TPopupMenu::PopupFromKeyboard(QWidget* control, const QWidget* anchor) {
     }
 }
 
+void TPopupMenu::AttachTo(QWidget* control, QWidget* focus) {
+    control->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(control, &QWidget::customContextMenuRequested, this,
+            [this, control](QPoint at) { PopupFor(control, control->mapToGlobal(at)); });
+    OpenMenuFromKeyboard(focus, [this, control] { PopupFromKeyboard(control, control); });
+}
+
 QList<QAction*> TPopupMenu::ChoiceItems() const {
     return group_->actions();
 }
@@ -34,15 +43,14 @@ namespace {
 
 // Qt reads "&" in a menu caption as an accelerator mark; a caption is shown as written.
 QString Literal(std::string_view caption) {
-    return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()))
-        .replace(QLatin1Char('&'), QLatin1String("&&"));
+    return Text(caption).replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
 } // namespace
 
 void FillPopupMenu(TPopupMenu* menu, std::span<const std::string_view> captions,
-                   const std::function<void(QObject*)>& clickHandler,
-                   std::initializer_list<int> separators) {
+                   const std::function<void(QAction*)>& clickHandler,
+                   std::span<const int> separators) {
     for (std::size_t i = 0; i < captions.size(); ++i) {
         auto* item = new QAction(Literal(captions[i]), menu);
         item->setCheckable(true);

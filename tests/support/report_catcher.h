@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Catches the tolerance report inside its modal loop: while a test opens it (by a key, a click or
 // an assistive tool's action), a timer looks for the visible report window, hands it to the test
-// and closes it with its button, so that the opening call returns.
+// and closes it, so that the opening call returns.
 #pragma once
 
 #include <QApplication>
@@ -22,15 +22,26 @@ inline QDialog* VisibleReport() {
     return nullptr;
 }
 
+// Closes the report with its button, as a program would click it.
+inline void ClickClose(QDialog& report) {
+    report.findChild<QPushButton*>(QStringLiteral("btnClose"))->click();
+}
+
 class ReportCatcher {
 public:
-    // Looks for the report every 10 ms for up to five seconds.
-    explicit ReportCatcher(std::function<void(QDialog&)> look = {}) : look_(std::move(look)) {
+    using Action = std::function<void(QDialog&)>;
+
+    // Looks for the report every 10 ms for up to five seconds; once it is up, hands it to `look`
+    // and then to `close`, which must close it the way the test wants. Should the window stay
+    // open, a watchdog closes it two seconds later, so that the test ends and reports the fault.
+    explicit ReportCatcher(Action look = {}, Action close = ClickClose)
+        : look_(std::move(look)), close_(std::move(close)) {
         QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
         poll_.start(10);
     }
 
     bool Found() const { return found_; }
+    bool ClosedByWatchdog() const { return watchdog_; }
     // The report's text as it opened.
     QString Text() const { return text_; }
 
@@ -39,7 +50,7 @@ private:
         QDialog* report = VisibleReport();
         if (report == nullptr) {
             if (++ticks_ > 500) {
-                poll_.stop();
+                poll_.stop(); // never opened
             }
             return;
         }
@@ -49,13 +60,19 @@ private:
         if (look_) {
             look_(*report);
         }
-        report->findChild<QPushButton*>(QStringLiteral("btnClose"))->click();
+        close_(*report);
+        QTimer::singleShot(2000, report, [this, report] {
+            watchdog_ = true;
+            report->reject();
+        });
     }
 
-    std::function<void(QDialog&)> look_;
+    Action look_;
+    Action close_;
     QTimer poll_;
     int ticks_ = 0;
     bool found_ = false;
+    bool watchdog_ = false;
     QString text_;
 };
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/keyboard_menu.h"
+#include "ui/controls/keyboard_menu.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>

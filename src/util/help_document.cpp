@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/help_document.h"
+#include "util/help_document.h"
 
 #include <QDir>
 #include <QFileInfo>
