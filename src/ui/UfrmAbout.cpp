@@ -5,6 +5,7 @@
 #include "ui/accessibility.h"
 #include "ui/accessible_texts.h"
 #include "util/qorUtils.h"
+#include "util/qor_open.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -113,11 +114,11 @@ void TfrmAbout::showEvent(QShowEvent* event) {
 }
 
 void TfrmAbout::lblMailClick() {
-    OpenWithDesktop(QUrl(QStringLiteral("mailto:") + lblMail->text()));
+    OpenOrTell(this, QUrl(QStringLiteral("mailto:") + lblMail->text()));
 }
 
 void TfrmAbout::lblInternetClick() {
-    OpenWithDesktop(QUrl(lblInternet->text()));
+    OpenOrTell(this, QUrl(lblInternet->text()));
 }
 
 void TfrmAbout::lblMailMouseEnter() {

@@ -12,6 +12,7 @@
 #include "ui/form_builder.h"
 #include "ui/help_document.h"
 #include "ui/popup_menu.h"
+#include "util/qor_open.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -167,9 +168,12 @@ void TfrmMain::InitControls() {
 
 void TfrmMain::btnHelpClick() {
     const QString program = QCoreApplication::applicationDirPath();
-    const QString document = FindHelpDocument(program, InstalledDataFolder(program));
-    if (!document.isEmpty()) {
-        OpenWithDesktop(QUrl::fromLocalFile(document));
+    const QString data = InstalledDataFolder(program);
+    const QString document = FindHelpDocument(program, data);
+    if (document.isEmpty()) {
+        TellFileMissing(this, QStringLiteral("help.pdf"), {program, data});
+    } else {
+        OpenOrTell(this, QUrl::fromLocalFile(document));
     }
 }
 
