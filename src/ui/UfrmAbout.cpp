@@ -5,6 +5,7 @@
 #include "ui/accessibility.h"
 #include "ui/accessible_texts.h"
 #include "util/qorUtils.h"
+#include "util/qor_contrast.h"
 #include "util/qor_open.h"
 
 #include <QApplication>
@@ -84,8 +85,10 @@ void TfrmAbout::CreateControls() {
     connect(lblMail, &TAboutLink::mouseLeft, this, &TfrmAbout::lblMailMouseLeave);
 
     lblInternet = new TAboutLink(QStringLiteral("lblInternet"), MakerUrl(), this);
+    // The web link is filled with the window's own colour, as the design fills both with the
+    // button face: under any palette it shows no box of its own.
     lblInternet->setAutoFillBackground(true);
-    lblInternet->setBackgroundRole(QPalette::Button);
+    lblInternet->setBackgroundRole(backgroundRole());
     lblInternet->setForegroundRole(QPalette::WindowText);
     connect(lblInternet, &TAboutLink::clicked, this, &TfrmAbout::lblInternetClick);
     connect(lblInternet, &TAboutLink::mouseEntered, this, &TfrmAbout::lblInternetMouseEnter);
@@ -101,7 +104,10 @@ void TfrmAbout::FormCreate() {
     setFixedSize(ScaleValue(kClientWidth), ScaleValue(kClientHeight));
     const QString title = QApplication::applicationDisplayName();
     setWindowTitle(QStringLiteral("О программе \"%1\"").arg(title));
-    SetTextColour(lblMail, palette().color(QPalette::Link));
+    // The palette's link colour, made lighter or darker where it would not read on the window
+    // (a dark palette's blue often does not).
+    SetTextColour(lblMail, ReadableOn(palette().color(QPalette::Link),
+                                      {palette().color(backgroundRole())}));
     SetTextColour(lblInternet, lblMail->palette().color(QPalette::WindowText));
     PlaceLabel(lblMail, LinkLeft(), kMailTop);
     PlaceLabel(lblInternet, LinkLeft(), kInternetTop);
