@@ -106,8 +106,8 @@ void TfrmAbout::FormCreate() {
     setWindowTitle(QStringLiteral("О программе \"%1\"").arg(title));
     // The palette's link colour, made lighter or darker where it would not read on the window
     // (a dark palette's blue often does not).
-    SetTextColour(lblMail, ReadableOn(palette().color(QPalette::Link),
-                                      {palette().color(backgroundRole())}));
+    SetTextColour(lblMail,
+                  ReadableOn(palette().color(QPalette::Link), {palette().color(backgroundRole())}));
     SetTextColour(lblInternet, lblMail->palette().color(QPalette::WindowText));
     PlaceLabel(lblMail, LinkLeft(), kMailTop);
     PlaceLabel(lblInternet, LinkLeft(), kInternetTop);

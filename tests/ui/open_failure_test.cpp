@@ -151,7 +151,8 @@ void OpenFailureTest::RefuseAll() {
 }
 
 void OpenFailureTest::ExpectRefusal() {
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("No such method.*refuse")));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("No such method.*refuse")));
 }
 
 void OpenFailureTest::aboutLinks_data() {

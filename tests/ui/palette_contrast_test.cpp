@@ -150,7 +150,8 @@ QList<TextArea> GroupCaptionAreas(const QWidget& window) {
 // The schematic's caption strip, inside its bevels.
 QList<TextArea> PanelCaptionAreas(const QWidget& window) {
     const auto* strip = window.findChild<QWidget*>(QStringLiteral("pnlSchCap"));
-    return {{QStringLiteral("pnlSchCap"), InWindow(window, *strip, strip->rect().adjusted(4, 4, -4, -4))}};
+    return {{QStringLiteral("pnlSchCap"),
+             InWindow(window, *strip, strip->rect().adjusted(4, 4, -4, -4))}};
 }
 
 // The texts the About window paints: at their design places, the rows beside the links level
@@ -163,8 +164,8 @@ QList<TextArea> AboutPaintedAreas(const TfrmAbout& about) {
     const int internetTop = about.findChild<QLabel*>(QStringLiteral("lblInternet"))->y();
     const QLocale locale = QLocale::system();
     const QString memory =
-        MemoryLine(TotalPhysicalMemoryKiB(), {locale.decimalPoint().toStdString(),
-                                              locale.groupSeparator().toStdString()});
+        MemoryLine(TotalPhysicalMemoryKiB(),
+                   {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()});
     const auto at = [&plain](const QString& text, int left, int top) {
         return TextArea{text, QRect(left, top, plain.horizontalAdvance(text), plain.height())};
     };
@@ -207,8 +208,7 @@ void CheckAreas(const QImage& image, qreal ratio, const QList<TextArea>& areas) 
 
 // The pixel at a device point and the one just outside the box to its left are the same colour.
 bool SameAsLeftNeighbour(const QImage& image, const QRect& deviceBox) {
-    return image.pixel(deviceBox.topLeft()) ==
-           image.pixel(deviceBox.topLeft() - QPoint(1, 0));
+    return image.pixel(deviceBox.topLeft()) == image.pixel(deviceBox.topLeft() - QPoint(1, 0));
 }
 
 } // namespace
@@ -272,7 +272,8 @@ void PaletteContrastTest::mainWindow() {
     const QImage image = Render(main);
     const auto* sign = main.findChild<QLabel*>(QStringLiteral("img1"));
     const QRect box = DeviceRect(InWindow(main, *sign, sign->rect()), main.devicePixelRatioF());
-    for (const QPoint corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
+    for (const QPoint corner :
+         {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
         QCOMPARE(QColor(image.pixel(corner)), QColor(image.pixel(box.topLeft() - QPoint(1, 0))));
     }
 }

@@ -87,8 +87,7 @@ void QtTranslationTest::missingOrBrokenCatalogueChangesNothing() {
     file.write("not a catalogue");
     file.close();
     QVERIFY(!InstallQtTranslation(*qApp, broken.path()));
-    QCOMPARE(ContextMenuItems(FMain->findChild<QLineEdit*>(QStringLiteral("edUo"))),
-             kEnglishItems);
+    QCOMPARE(ContextMenuItems(FMain->findChild<QLineEdit*>(QStringLiteral("edUo"))), kEnglishItems);
 }
 
 // The catalogue comes with Debian's qt6-translations-l10n, which the program depends on.

@@ -23,14 +23,17 @@ void FixedFontTest::measuresAdvances_data() {
     QTest::addColumn<QString>("face");
     QTest::addColumn<QString>("sample");
     QTest::addColumn<bool>("monospaced");
-    QTest::newRow("mono, the report's characters")
-        << "DejaVu Sans Mono" << ReportSample() << true;
+    QTest::newRow("mono, the report's characters") << "DejaVu Sans Mono" << ReportSample() << true;
     QTest::newRow("proportional, the report's characters")
         << "DejaVu Sans" << ReportSample() << false;
-    QTest::newRow("proportional, i and W") << "DejaVu Sans" << "iW" << false;
-    QTest::newRow("proportional, Cyrillic only") << "DejaVu Sans" << "шi" << false;
-    QTest::newRow("proportional, one character") << "DejaVu Sans" << "W" << true;
-    QTest::newRow("proportional, nothing") << "DejaVu Sans" << "" << true;
+    QTest::newRow("proportional, i and W") << "DejaVu Sans"
+                                           << "iW" << false;
+    QTest::newRow("proportional, Cyrillic only") << "DejaVu Sans"
+                                                 << "шi" << false;
+    QTest::newRow("proportional, one character") << "DejaVu Sans"
+                                                 << "W" << true;
+    QTest::newRow("proportional, nothing") << "DejaVu Sans"
+                                           << "" << true;
 }
 
 void FixedFontTest::measuresAdvances() {
