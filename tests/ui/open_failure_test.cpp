@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <memory>
 
 using namespace karvel;

@@ -77,17 +77,11 @@ int LinePage(const QTextBlock& block, bool last, double pageHeight) {
 // A heading must share its page with at least the first line of what follows it. Moving it
 // also takes back a break that an earlier pass put before that text, which follows the
 // heading onto the new page by itself.
-bool MoveStrandedHeading(const QTextBlock& block, const QAbstractTextDocumentLayout& layout,
-                         double pageHeight) {
+bool MoveStrandedHeading(const QTextBlock& block, double pageHeight) {
     const QTextBlock next = block.next();
     if (block.blockFormat().headingLevel() == 0 || !next.isValid() ||
-        block.blockFormat().pageBreakPolicy() != QTextFormat::PageBreak_Auto) {
-        return false;
-    }
-    const double top = layout.blockBoundingRect(block).top();
-    const double nextFirstLineBottom =
-        layout.blockBoundingRect(next).top() + next.layout()->lineAt(0).rect().bottom();
-    if (PageOf(top, pageHeight) == PageOf(nextFirstLineBottom, pageHeight)) {
+        block.blockFormat().pageBreakPolicy() != QTextFormat::PageBreak_Auto ||
+        LinePage(block, false, pageHeight) == LinePage(next, false, pageHeight)) {
         return false;
     }
     SetBreakBefore(next, QTextFormat::PageBreak_Auto);
@@ -147,8 +141,7 @@ bool KeepFirstBrokenPartTogether(QTextDocument& doc) {
     const double pageHeight = doc.pageSize().height();
     const QAbstractTextDocumentLayout& layout = *doc.documentLayout();
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
-        if (MoveStrandedHeading(block, layout, pageHeight) ||
-            MoveSplitParagraph(block, pageHeight) ||
+        if (MoveStrandedHeading(block, pageHeight) || MoveSplitParagraph(block, pageHeight) ||
             TrimSpaceAtPageEnd(block, layout, pageHeight)) {
             return true;
         }
