@@ -8,6 +8,10 @@ packages=(
     # build
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
+    # Qt's own texts (context menus, standard buttons) in Russian, loaded at start-up
+    qt6-translations-l10n
+    # the user's guide: the outline of its sections is added to the PDF that Qt writes
+    libqpdf-dev
     # tests and benchmarks
     libgtest-dev libbenchmark-dev
     # fonts for the windows under the offscreen platform
@@ -21,6 +25,8 @@ packages=(
     # the fuzzers: clang with its libFuzzer and sanitizer runtimes, and llvm-symbolizer for the
     # file and line in their reports
     clang libclang-rt-14-dev llvm
+    # the text layer and outline of the user's guide, read back as a PDF reader sees them
+    poppler-utils
     # desktop install and Debian package checks
     desktop-file-utils appstream dpkg-dev file x11-utils groff-base
 )

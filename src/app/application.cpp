@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/application.h"
 
+#include "app/qt_translation.h"
 #include "karvel_resources.h"
 
 #include <QApplication>
@@ -14,6 +15,8 @@ void ConfigureApplication() {
     // the running program to its launcher, icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral(KARVEL_APP_ID));
     QApplication::setWindowIcon(AppIcon());
+    // Without the catalogue Qt's own texts stay in English; the program goes on all the same.
+    InstallQtTranslation(*QCoreApplication::instance());
 }
 
 NumberSeparators LocaleSeparators() {

@@ -6,7 +6,7 @@
 namespace karvel {
 
 // The application-wide settings the program starts with: its name "Karvel", which is also the
-// main window's caption, and its icon.
+// main window's caption, its icon, and Qt's own texts in Russian (InstallQtTranslation).
 void ConfigureApplication();
 
 // The decimal and thousands separators of the user's locale, for every number the program

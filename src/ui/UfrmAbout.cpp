@@ -5,6 +5,8 @@
 #include "ui/form/accessibility.h"
 #include "ui/form/accessible_texts.h"
 #include "util/qorUtils.h"
+#include "util/qor_contrast.h"
+#include "util/qor_open.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -83,8 +85,10 @@ void TfrmAbout::CreateControls() {
     connect(lblMail, &TAboutLink::mouseLeft, this, &TfrmAbout::lblMailMouseLeave);
 
     lblInternet = new TAboutLink(QStringLiteral("lblInternet"), MakerUrl(), this);
+    // The web link is filled with the window's own colour, as the design fills both with the
+    // button face: under any palette it shows no box of its own.
     lblInternet->setAutoFillBackground(true);
-    lblInternet->setBackgroundRole(QPalette::Button);
+    lblInternet->setBackgroundRole(backgroundRole());
     lblInternet->setForegroundRole(QPalette::WindowText);
     connect(lblInternet, &TAboutLink::clicked, this, &TfrmAbout::lblInternetClick);
     connect(lblInternet, &TAboutLink::mouseEntered, this, &TfrmAbout::lblInternetMouseEnter);
@@ -100,7 +104,10 @@ void TfrmAbout::FormCreate() {
     setFixedSize(ScaleValue(kClientWidth), ScaleValue(kClientHeight));
     const QString title = QApplication::applicationDisplayName();
     setWindowTitle(QStringLiteral("О программе \"%1\"").arg(title));
-    SetTextColour(lblMail, palette().color(QPalette::Link));
+    // The palette's link colour, made lighter or darker where it would not read on the window
+    // (a dark palette's blue often does not).
+    SetTextColour(lblMail,
+                  ReadableOn(palette().color(QPalette::Link), {palette().color(backgroundRole())}));
     SetTextColour(lblInternet, lblMail->palette().color(QPalette::WindowText));
     PlaceLabel(lblMail, LinkLeft(), kMailTop);
     PlaceLabel(lblInternet, LinkLeft(), kInternetTop);
@@ -113,11 +120,11 @@ void TfrmAbout::showEvent(QShowEvent* event) {
 }
 
 void TfrmAbout::lblMailClick() {
-    OpenWithDesktop(QUrl(QStringLiteral("mailto:") + lblMail->text()));
+    OpenOrTell(this, QUrl(QStringLiteral("mailto:") + lblMail->text()));
 }
 
 void TfrmAbout::lblInternetClick() {
-    OpenWithDesktop(QUrl(lblInternet->text()));
+    OpenOrTell(this, QUrl(lblInternet->text()));
 }
 
 void TfrmAbout::lblMailMouseEnter() {

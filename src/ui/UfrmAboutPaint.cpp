@@ -4,6 +4,7 @@
 #include "ui/UfrmAboutMemory.h"
 #include "ui/controls/about_link.h"
 #include "util/qorUtils.h"
+#include "util/qor_contrast.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -18,6 +19,7 @@ namespace {
 
 constexpr QRgb kBandStart = qRgb(255, 255, 255);
 constexpr QRgb kBandEnd = qRgb(255, 255, 0);
+constexpr double kBandContrast = 7.0;
 
 // Design coordinates of the painted rows.
 constexpr int kBandBottom = 56;
@@ -132,7 +134,11 @@ void TfrmAbout::FormPaint(QPainter& painter) {
 
 // The texts beside the links take the links' current tops, so that they stay level with them.
 void TfrmAbout::PaintTexts(QPainter& painter) {
-    painter.setPen(palette().color(QPalette::WindowText));
+    // The band keeps its own light colours under every palette, so its texts take a colour that
+    // reads on them rather than the palette's, which is light in a dark palette; the title line
+    // asks for the stronger contrast of 7:1, so that a light palette text turns dark, not grey.
+    const QColor text = palette().color(QPalette::WindowText);
+    painter.setPen(ReadableOn(text, {QColor(kBandStart), QColor(kBandEnd)}, kBandContrast));
     QFont titleFont = painter.font();
     titleFont.setBold(true);
     const QFont plainFont = painter.font();
@@ -143,6 +149,7 @@ void TfrmAbout::PaintTexts(QPainter& painter) {
 
     TextOut(painter, ScaleValue(kVersionPos.x()), ScaleValue(kVersionPos.y()),
             QString::fromUtf8(kVersion));
+    painter.setPen(ReadableOn(text, {palette().color(backgroundRole())}));
     const int mailTop = lblMail->y();
     const int internetTop = lblInternet->y();
     TextOut(painter, ScaleValue(kTextLeft), mailTop, CopyrightLine(painter.fontMetrics()));

@@ -9,6 +9,7 @@
 #include "ui/form/accessibility.h"
 #include "ui/form/form_builder.h"
 #include "util/help_document.h"
+#include "util/qor_open.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -146,9 +147,12 @@ void TfrmMain::InitControls() {
 
 void TfrmMain::btnHelpClick() {
     const QString program = QCoreApplication::applicationDirPath();
-    const QString document = FindHelpDocument(program, InstalledDataFolder(program));
-    if (!document.isEmpty()) {
-        OpenWithDesktop(QUrl::fromLocalFile(document));
+    const QString data = InstalledDataFolder(program);
+    const QString document = FindHelpDocument(program, data);
+    if (document.isEmpty()) {
+        TellFileMissing(this, QStringLiteral("help.pdf"), {program, data});
+    } else {
+        OpenOrTell(this, QUrl::fromLocalFile(document));
     }
 }
 

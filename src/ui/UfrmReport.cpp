@@ -3,6 +3,7 @@
 
 #include "ui/form/accessible_texts.h"
 #include "ui/form/form_builder.h"
+#include "util/qor_fixed_font.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -41,9 +42,7 @@ TfrmReport::TfrmReport(QWidget* mainWindow)
     font.setStyleHint(QFont::SansSerif);
     setFont(font);
     setBackgroundRole(QPalette::Button);
-    QFont mono(QStringLiteral("Courier New"), 10);
-    mono.setStyleHint(QFont::TypeWriter); // a monospaced face of the system where it is missing
-    memReport->setFont(mono);
+    memReport->setFont(FixedPitchFont(10)); // "Courier New", or a monospaced face of the system
     memReport->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memReport->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memReport->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

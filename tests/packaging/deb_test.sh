@@ -50,10 +50,11 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture)"
 [ "$(field Section)" = science ] || fail "Section: $(field Section)"
 [ "$(field Maintainer)" = "$KARVEL_MAINTAINER" ] || fail "Maintainer: $(field Maintainer)"
-# The library dependencies come from dpkg-shlibdeps; the platform plugins are added by hand.
+# The library dependencies come from dpkg-shlibdeps; the platform plugins and Qt's catalogues
+# are added by hand.
 depends=$(field Depends)
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 \
-    qt6-qpa-plugins; do
+    qt6-qpa-plugins qt6-translations-l10n; do
     [[ ", $depends," == *", $package "* || ", $depends," == *", $package,"* ]] ||
         fail "Depends lacks $package: $depends"
 done

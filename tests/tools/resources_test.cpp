@@ -51,7 +51,8 @@ constexpr std::array kPartChecks{
     PartCheck{"about: dot of the i", karvel::kAboutPicture, {8, 4}, Ink::White},
     PartCheck{"about: gap under the dot", karvel::kAboutPicture, {8, 5.5}, Ink::Blue},
     PartCheck{"about: stem of the i", karvel::kAboutPicture, {8, 9}, Ink::White},
-    PartCheck{"warning: white corner", karvel::kWarningPicture, {0.5, 0.5}, Ink::White},
+    PartCheck{
+        "warning: corner outside the disc", karvel::kWarningPicture, {0.5, 0.5}, Ink::Transparent},
     PartCheck{"warning: yellow disc", karvel::kWarningPicture, {8, 16}, Ink::Yellow},
     PartCheck{"warning: bar of the mark", karvel::kWarningPicture, {16, 10}, Ink::DarkRed},
     PartCheck{"warning: gap above the dot", karvel::kWarningPicture, {16, 21}, Ink::Yellow},

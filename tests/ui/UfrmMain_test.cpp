@@ -193,18 +193,8 @@ void MainFrameTest::helpIsLookedForBesideTheProgram() {
 }
 
 void MainFrameTest::helpButtonHandsTheDocumentToTheDesktop() {
+    // Without the document, and when the desktop refuses it, the user is told: open_failure_test.
     const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath("help.pdf");
-    QFile::remove(beside);
-    const QString installed =
-        FindHelpDocument(QString(), InstalledDataFolder(QCoreApplication::applicationDirPath()));
-    QTest::mouseClick(Find<QPushButton>("btnHelp"), Qt::LeftButton);
-    if (installed.isEmpty()) {
-        QVERIFY(recorder.urls.isEmpty()); // nothing anywhere: nothing happens
-    } else {
-        QCOMPARE(recorder.urls, QList<QUrl>{QUrl::fromLocalFile(installed)});
-        recorder.urls.clear();
-    }
-
     QFile file(beside);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -175,6 +176,7 @@ void UfrmReportTest::window() {
     bool modal = false;
     QFont memoFont;
     QFontInfo memoFace(memoFont);
+    QString memoText;
     QFont formFont;
     bool focusOnButton = false;
     QString buttonText;
@@ -192,6 +194,7 @@ void UfrmReportTest::window() {
             const QPlainTextEdit* memo = Memo(report);
             const auto* btnClose = report.findChild<QPushButton*>(QStringLiteral("btnClose"));
             memoFont = memo->font();
+            memoText = memo->toPlainText();
             memoFace = QFontInfo(memo->font());
             formFont = report.font();
             focusOnButton = report.focusWidget() == btnClose;
@@ -218,7 +221,15 @@ void UfrmReportTest::window() {
     if (QFontDatabase::hasFamily(QStringLiteral("Courier New"))) {
         QCOMPARE(memoFace.family(), QStringLiteral("Courier New"));
     }
-    QVERIFY2(memoFace.fixedPitch(), qPrintable(memoFace.family()));
+    // The columns line up when every character of the report advances by the same width;
+    // measured, as some monospaced faces do not call themselves fixed-pitch.
+    const QFontMetricsF metrics(memoFont);
+    const QString characters = QString(memoText).remove(QLatin1Char('\n'));
+    QVERIFY(!characters.isEmpty());
+    for (const QChar c : characters) {
+        QVERIFY2(metrics.horizontalAdvance(c) == metrics.horizontalAdvance(QLatin1Char('0')),
+                 qPrintable(memoFace.family() + QLatin1String(": ") + c));
+    }
     QVERIFY(wraps);
     QVERIFY(!readOnly);
     QVERIFY(scrollBarsOff);

@@ -28,6 +28,8 @@ constexpr std::array<double, 7> kHeadingSpaceAbove{0, 0, 18, 12, 10, 8, 8};
 constexpr double kParagraphSpaceBelow = 6;
 constexpr double kListItemSpaceBelow = 1;
 constexpr double kLineHeightPercent = 125;
+constexpr double kCodeSpaceAround = 8;
+constexpr double kLastCodeLineHeightPercent = 150;
 
 const QColor kHeadingColour(0x1d, 0x4f, 0x91);
 const QColor kRuleColour(0x9a, 0xa4, 0xb0);
@@ -57,11 +59,21 @@ void StyleHeading(QTextCursor& cursor, int level) {
     cursor.mergeCharFormat(chars);
 }
 
+// Each line of a code block is a block of its own. The shading covers the lines but not their
+// margins: the last line is made taller, to leave room inside the shading under its letters,
+// and the run keeps the usual paragraph spaces to the text around it, so that the box does not
+// touch the next paragraph.
 void StyleCode(QTextCursor& cursor) {
+    const QTextBlock line = cursor.block();
+    const bool first = !line.previous().isValid() || !IsCodeBlock(line.previous());
+    const bool last = !line.next().isValid() || !IsCodeBlock(line.next());
     QTextBlockFormat block;
     block.setBackground(kCodeShade);
     block.setLeftMargin(12);
-    block.setLineHeight(100, QTextBlockFormat::ProportionalHeight);
+    block.setLineHeight(last ? kLastCodeLineHeightPercent : 100,
+                        QTextBlockFormat::ProportionalHeight);
+    block.setTopMargin(first ? kCodeSpaceAround : 0);
+    block.setBottomMargin(last ? kCodeSpaceAround : 0);
     cursor.mergeBlockFormat(block);
 }
 

@@ -2,8 +2,10 @@
 #include "help_pdf.h"
 
 #include "help_document.h"
+#include "pdf_outline.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -13,6 +15,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
+#include <algorithm>
 #include <cmath>
 
 namespace karvel::helpgen {
@@ -40,25 +43,88 @@ int PageOf(double y, double pageHeight) {
     return int(std::floor(y / pageHeight));
 }
 
-bool BreakBefore(QTextBlock block) {
+void SetBreakBefore(QTextBlock block, QTextFormat::PageBreakFlags policy) {
     QTextBlockFormat format;
-    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    format.setPageBreakPolicy(policy);
     QTextCursor(block).mergeBlockFormat(format);
+}
+
+bool BreakBefore(QTextBlock block) {
+    SetBreakBefore(block, QTextFormat::PageBreak_AlwaysBefore);
     return true;
 }
 
-// A heading must share its page with at least the first line of what follows it.
-bool IsStrandedHeading(const QTextBlock& block, const QAbstractTextDocumentLayout& layout,
-                       double pageHeight) {
+bool IsCode(const QTextBlock& block) {
+    return block.blockFormat().hasProperty(QTextFormat::BlockCodeFence);
+}
+
+// The top of a block's first or last line in the document.
+double LineTop(const QTextBlock& block, bool last) {
+    const QTextLayout& lines = *block.layout();
+    const QTextLine line = lines.lineAt(last ? lines.lineCount() - 1 : 0);
+    return lines.position().y() + line.y();
+}
+
+// The page a block's first or last line is on. Its middle decides: a line that the layout
+// moves onto the next page may start a fraction of a pixel above the page's top, as the layout
+// rounds its positions to 1/64 pixel.
+int LinePage(const QTextBlock& block, bool last, double pageHeight) {
+    const QTextLayout& lines = *block.layout();
+    const QTextLine line = lines.lineAt(last ? lines.lineCount() - 1 : 0);
+    return PageOf(LineTop(block, last) + line.height() / 2, pageHeight);
+}
+
+// A heading must share its page with at least the first line of what follows it. Moving it
+// also takes back a break that an earlier pass put before that text, which follows the
+// heading onto the new page by itself.
+bool MoveStrandedHeading(const QTextBlock& block, double pageHeight) {
     const QTextBlock next = block.next();
     if (block.blockFormat().headingLevel() == 0 || !next.isValid() ||
+        block.blockFormat().pageBreakPolicy() != QTextFormat::PageBreak_Auto ||
+        LinePage(block, false, pageHeight) == LinePage(next, false, pageHeight)) {
+        return false;
+    }
+    SetBreakBefore(next, QTextFormat::PageBreak_Auto);
+    return BreakBefore(block);
+}
+
+// Qt's layout draws a paragraph that runs from one page onto the next on both pages, clipped,
+// with the line beside the page break in both: invisible, but in the text layer twice, so that
+// copying and searching find it twice. A paragraph, and a run of code lines, is therefore kept
+// on one page: when it starts on one page and ends on the next, it moves to the next. Every
+// paragraph of the guide is far shorter than a page.
+bool MoveSplitParagraph(const QTextBlock& block, double pageHeight) {
+    if (QTextCursor(block).currentTable() != nullptr ||
+        (IsCode(block) && block.previous().isValid() && IsCode(block.previous()))) {
+        return false;
+    }
+    QTextBlock last = block;
+    while (IsCode(block) && last.next().isValid() && IsCode(last.next())) {
+        last = last.next();
+    }
+    if (LinePage(block, false, pageHeight) == LinePage(last, true, pageHeight) ||
         block.blockFormat().pageBreakPolicy() != QTextFormat::PageBreak_Auto) {
         return false;
     }
-    const double top = layout.blockBoundingRect(block).top();
-    const double nextFirstLineBottom =
-        layout.blockBoundingRect(next).top() + next.layout()->lineAt(0).rect().bottom();
-    return PageOf(top, pageHeight) != PageOf(nextFirstLineBottom, pageHeight);
+    return BreakBefore(block);
+}
+
+// The space below a paragraph that ends a page has no use there, and running into the next
+// page it would make the layout draw the paragraph on that page too, unseen but in the text
+// layer: it is taken away.
+bool TrimSpaceAtPageEnd(const QTextBlock& block, const QAbstractTextDocumentLayout& layout,
+                        double pageHeight) {
+    if (block.blockFormat().bottomMargin() == 0 || QTextCursor(block).currentTable() != nullptr) {
+        return false;
+    }
+    const QRectF box = layout.blockBoundingRect(block);
+    if (LinePage(block, true, pageHeight) == PageOf(box.bottom(), pageHeight)) {
+        return false;
+    }
+    QTextBlockFormat format;
+    format.setBottomMargin(0);
+    QTextCursor(block).mergeBlockFormat(format);
+    return true;
 }
 
 // A table that fits on one page must not be split across two.
@@ -69,14 +135,15 @@ bool IsSplitTable(QTextTable& table, const QAbstractTextDocumentLayout& layout, 
            PageOf(box.top(), pageHeight) != PageOf(box.bottom(), pageHeight);
 }
 
-// Moves the first stranded heading or split table to the next page. Each move shifts
-// everything after it, so the caller repeats until nothing is left to move.
+// Moves the first stranded heading, split paragraph or split table to the next page. Each
+// move shifts everything after it, so the caller repeats until nothing is left to move.
 bool KeepFirstBrokenPartTogether(QTextDocument& doc) {
     const double pageHeight = doc.pageSize().height();
     const QAbstractTextDocumentLayout& layout = *doc.documentLayout();
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
-        if (IsStrandedHeading(block, layout, pageHeight)) {
-            return BreakBefore(block);
+        if (MoveStrandedHeading(block, pageHeight) || MoveSplitParagraph(block, pageHeight) ||
+            TrimSpaceAtPageEnd(block, layout, pageHeight)) {
+            return true;
         }
         QTextCursor cursor(block);
         QTextTable* table = cursor.currentTable();
@@ -118,15 +185,43 @@ void PaintPages(QTextDocument& doc, QPdfWriter& writer, QPainter& painter) {
         painter.save();
         painter.scale(scale, scale);
         painter.translate(0, -page * body.height());
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = QRectF(0, page * body.height(), body.width(), body.height());
+        const QRectF pageRect(0, page * body.height(), body.width(), body.height());
         // The layout draws every block that touches the clip, whole: a paragraph that starts at
         // the foot of a page would also print its next-page lines into the footer.
-        painter.setClipRect(context.clip);
+        painter.setClipRect(pageRect);
+        // The layout also draws a line whose top lies up to a pixel above the clip's foot, and
+        // the first line on a page can start a fraction of a pixel above the page's top (its
+        // positions are rounded to 1/64 pixel): so that such a line is not written into the
+        // text layer of the page before as well, the layout's clip ends a pixel short of the
+        // page's foot, where no line of this page starts.
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = pageRect.adjusted(0, 0, 0, -1);
         context.palette.setColor(QPalette::Text, Qt::black);
         doc.documentLayout()->draw(&painter, context);
         painter.restore();
     }
+}
+
+// The headings, for the outline: where each one's first line lies on the printed page, in
+// points from the page's bottom left corner.
+std::vector<OutlineEntry> Headings(const QTextDocument& doc, const QPageLayout& page) {
+    const double pageHeight = doc.pageSize().height();
+    const QMarginsF margins = page.margins(QPageLayout::Point);
+    const double paperHeight = page.fullRect(QPageLayout::Point).height();
+    constexpr double kPointsPerPixel = 72.0 / kLayoutDpi;
+    std::vector<OutlineEntry> headings;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const int level = block.blockFormat().headingLevel();
+        if (level == 0) {
+            continue;
+        }
+        const int onPage = LinePage(block, false, pageHeight);
+        const double inPage = std::max(0.0, LineTop(block, false) - onPage * pageHeight);
+        const double fromTop = margins.top() + inPage * kPointsPerPixel;
+        headings.push_back(
+            {block.text().trimmed(), level, onPage, margins.left(), paperHeight - fromTop});
+    }
+    return headings;
 }
 
 } // namespace
@@ -137,7 +232,10 @@ bool WriteHelpPdf(const QString& markdown, const QString& pdfPath, QString& erro
     doc.documentLayout()->setPaintDevice(&layoutDevice);
     BuildHelpDocument(doc, markdown);
 
-    QPdfWriter writer(pdfPath);
+    // Qt writes the pages into memory; the file itself is written with the outline added.
+    QBuffer pages;
+    pages.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pages);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      kPageMarginsMm, QPageLayout::Millimeter));
     writer.setTitle(DocumentTitle(doc));
@@ -159,7 +257,7 @@ bool WriteHelpPdf(const QString& markdown, const QString& pdfPath, QString& erro
         error = QStringLiteral("cannot finish %1").arg(pdfPath);
         return false;
     }
-    return true;
+    return WriteWithOutline(pages.data(), Headings(doc, writer.pageLayout()), pdfPath, error);
 }
 
 } // namespace karvel::helpgen

@@ -5,8 +5,11 @@
 
 namespace karvel::helpgen {
 
-// Renders the Markdown text as an A4 PDF at pdfPath, with page numbers in the footer and the
-// first heading as the document's title. On failure returns false and says why in error.
+// Renders the Markdown text as an A4 PDF at pdfPath, with page numbers in the footer, the first
+// heading as the document's title and an outline of the headings. A paragraph, a run of code
+// lines, a table that fits and a heading with the first line after it are each kept on one
+// page, so that every line is written once into the text layer. On failure returns false and
+// says why in error.
 bool WriteHelpPdf(const QString& markdown, const QString& pdfPath, QString& error);
 
 } // namespace karvel::helpgen
