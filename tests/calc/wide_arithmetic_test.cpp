@@ -384,7 +384,7 @@ TEST(SoftWideArithmetic, RandomOperandsRoundAsX87) {
 #endif
     int pairs = 0;
     for (const Checkpoint& checkpoint : kCheckpoints) {
-        if (!test::kFullRun && checkpoint.pairs > kCheckpoints[0].pairs) {
+        if (&checkpoint - kCheckpoints.data() == test::kCheckpointsToRun) {
             break;
         }
         for (; pairs < checkpoint.pairs; ++pairs) {

@@ -103,10 +103,14 @@ private:
         }
     }
 
-    // A short decimal ending in 5, the ties of the number patterns: "0.0125", "4.75e3".
+    // A short decimal ending in 5, the ties of the number patterns: "0.0125", "4.75e3". (The
+    // draws are statements of their own: the operands of + may be evaluated in any order.)
     double Decimal() {
-        std::string text = std::to_string(Below(1000)) + "." + std::to_string(Below(100)) + "5e" +
-                           std::to_string(Below(13) - 6);
+        const int integer = Below(1000);
+        const int decimals = Below(100);
+        const int exponent = Below(13) - 6;
+        const std::string text = std::to_string(integer) + "." + std::to_string(decimals) + "5e" +
+                                 std::to_string(exponent);
         double value = 0;
         std::from_chars(text.data(), text.data() + text.size(), value);
         return value;
@@ -163,7 +167,7 @@ void RunCases(const std::vector<Checkpoint>& checkpoints, Draw draw, Evaluate<Ca
     int done = 0;
     int mismatches = 0;
     for (const Checkpoint& checkpoint : checkpoints) {
-        if (!test::kFullRun && checkpoint.cases > checkpoints.front().cases) {
+        if (&checkpoint - checkpoints.data() == test::kCheckpointsToRun) {
             break;
         }
         while (done < checkpoint.cases) {
@@ -195,19 +199,21 @@ void RunCases(const std::vector<Checkpoint>& checkpoints, Draw draw, Evaluate<Ca
 
 // SolveDivider, CanShow, the report's figures and the range functions: a million dividers.
 TEST(WideIdentity, DividerFormulas) {
+    const std::vector<Checkpoint> checkpoints{
+        {20000, 0xC466917EDDF9D2BB}, {100000, 0xEBDF38AA340095FB}, {1000000, 0x317B12FA7CCB020B}};
     Inputs inputs;
     RunCases<DividerCase>(
-        {{20000, 0x97A498F58B6158BF}, {1000000, 0x763E6F244A8BBF6E}},
-        [&inputs] { return inputs.Divider(); }, EvaluateDividers, kTwinDividers);
+        checkpoints, [&inputs] { return inputs.Divider(); }, EvaluateDividers, kTwinDividers);
 }
 
 // Enter in every field, with typed texts in every unit, to every text of the page and the
 // report: the entry formulas (units to base, Id and partial-voltage entries) and the texts.
 TEST(WideIdentity, EntriesToEveryText) {
+    const std::vector<Checkpoint> checkpoints{
+        {2000, 0xE8ADFD62ECEBFE89}, {10000, 0x5A6B4200E35E7D9C}, {100000, 0xB732D3950467E5E5}};
     Inputs inputs;
     RunCases<EntryCase>(
-        {{2000, 0xBAC94D5F72607A2F}, {100000, 0x9EDA7C5329915E91}},
-        [&inputs] { return inputs.Entry(); }, EvaluateEntries, kTwinEntries);
+        checkpoints, [&inputs] { return inputs.Entry(); }, EvaluateEntries, kTwinEntries);
 }
 
 } // namespace

@@ -70,13 +70,17 @@ private:
     std::uint64_t value_ = 0xCBF29CE484222325;
 };
 
-// An unoptimised build (the sanitizer preset's) runs Boost some fifty times slower. It looks
-// for memory errors and undefined behaviour, which the first few per cent of the cases reach
-// as well as all of them; the optimised builds, native and arm64, run every case.
-#ifdef __OPTIMIZE__
-inline constexpr bool kFullRun = true;
+// How many of a long test's checkpoints a build runs. An unoptimised build (the sanitizer
+// preset's) runs Boost some fifty times slower; it looks for memory errors and undefined
+// behaviour, which the first few per cent of the cases reach as well as all of them, and stops
+// at the first checkpoint. A build run under emulation (the arm64 preset's, some fifteen times
+// slower than native) stops at the second. The native optimised builds run every case.
+#if !defined(__OPTIMIZE__)
+inline constexpr int kCheckpointsToRun = 1;
+#elif defined(KARVEL_TEST_EMULATED)
+inline constexpr int kCheckpointsToRun = 2;
 #else
-inline constexpr bool kFullRun = false;
+inline constexpr int kCheckpointsToRun = 3;
 #endif
 
 } // namespace karvel::test
