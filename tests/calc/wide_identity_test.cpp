@@ -200,7 +200,7 @@ void RunCases(const std::vector<Checkpoint>& checkpoints, Draw draw, Evaluate<Ca
 // SolveDivider, CanShow, the report's figures and the range functions: a million dividers.
 TEST(WideIdentity, DividerFormulas) {
     const std::vector<Checkpoint> checkpoints{
-        {20000, 0xC466917EDDF9D2BB}, {100000, 0xEBDF38AA340095FB}, {1000000, 0x317B12FA7CCB020B}};
+        {5000, 0xDF9B3D109655F0EA}, {100000, 0xEBDF38AA340095FB}, {1000000, 0x317B12FA7CCB020B}};
     Inputs inputs;
     RunCases<DividerCase>(
         checkpoints, [&inputs] { return inputs.Divider(); }, EvaluateDividers, kTwinDividers);
@@ -210,7 +210,7 @@ TEST(WideIdentity, DividerFormulas) {
 // report: the entry formulas (units to base, Id and partial-voltage entries) and the texts.
 TEST(WideIdentity, EntriesToEveryText) {
     const std::vector<Checkpoint> checkpoints{
-        {2000, 0xE8ADFD62ECEBFE89}, {10000, 0x5A6B4200E35E7D9C}, {100000, 0xB732D3950467E5E5}};
+        {1000, 0x96F9E0E837831E1B}, {10000, 0x5A6B4200E35E7D9C}, {100000, 0xB732D3950467E5E5}};
     Inputs inputs;
     RunCases<EntryCase>(
         checkpoints, [&inputs] { return inputs.Entry(); }, EvaluateEntries, kTwinEntries);
