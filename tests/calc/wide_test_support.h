@@ -51,6 +51,43 @@ inline std::uint64_t CanonicalDouble(double x) {
     return std::isnan(x) ? 0x7FF8000000000000 : std::bit_cast<std::uint64_t>(x);
 }
 
+// The four operations by name, for tables and loops; None leaves the first operand as it is.
+enum class Op { Add, Sub, Mul, Div, None };
+
+inline SoftWide Apply(Op op, const SoftWide& a, const SoftWide& b) {
+    switch (op) {
+    case Op::Add:
+        return a + b;
+    case Op::Sub:
+        return a - b;
+    case Op::Mul:
+        return a * b;
+    case Op::Div:
+        return a / b;
+    case Op::None:
+        break;
+    }
+    return a;
+}
+
+#ifdef KARVEL_TEST_HAS_X87
+inline long double Apply(Op op, long double a, long double b) {
+    switch (op) {
+    case Op::Add:
+        return a + b;
+    case Op::Sub:
+        return a - b;
+    case Op::Mul:
+        return a * b;
+    case Op::Div:
+        return a / b;
+    case Op::None:
+        break;
+    }
+    return a;
+}
+#endif
+
 // FNV-1a over the results in order: two runs that agree on every bit agree on it.
 class Digest {
 public:
