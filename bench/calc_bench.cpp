@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Speed of the calculation layer. FormatValue is measured side by side with the bare digit
 // generation it builds on (std::to_chars with 17 digits after the first) on the same inputs.
+// An Enter and a report, in both arithmetics, are in arithmetic_bench.cpp.
 #include "calc/divider_solver.h"
 #include "calc/e24_fit.h"
 #include "calc/format_value.h"
@@ -62,21 +63,6 @@ void BM_ReadEditValue(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadEditValue);
 
-// One Enter in edR2: read the three sources, solve, and write every text of the page.
-void BM_EnterInR2(benchmark::State& state) {
-    DividerSolver solver(kSeps);
-    CalcPage page;
-    solver.StartUp(page);
-    const std::array<const char*, 2> supplies{"12", "10"};
-    std::size_t i = 0;
-    for (auto _ : state) {
-        page.edUo.text = supplies[i++ & 1];
-        solver.SrcKeyPress(page, Quantity::R2);
-        benchmark::DoNotOptimize(page.stU2Dn.data());
-    }
-}
-BENCHMARK(BM_EnterInR2);
-
 void BM_CalcFit(benchmark::State& state) {
     FitSelection s{7, 3, 10, 4, 4, 4, 2};
     for (auto _ : state) {
@@ -85,17 +71,6 @@ void BM_CalcFit(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CalcFit);
-
-void BM_Report(benchmark::State& state) {
-    DividerSolver solver(kSeps);
-    CalcPage page;
-    solver.StartUp(page);
-    for (auto _ : state) {
-        const TKarvelReport& r = solver.stTolClick(page);
-        benchmark::DoNotOptimize(ReportText(r, solver.Values(), kSeps));
-    }
-}
-BENCHMARK(BM_Report);
 
 } // namespace
 } // namespace karvel

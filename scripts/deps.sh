@@ -14,6 +14,11 @@ packages=(
     libqpdf-dev
     # tests and benchmarks
     libgtest-dev libbenchmark-dev
+    # the 64-bit-mantissa arithmetic in software (Boost.Multiprecision, headers only)
+    libboost-dev
+    # the core and its tests cross-built for arm64 and run under user-mode emulation; GoogleTest
+    # is built for the target from its Debian sources
+    g++-aarch64-linux-gnu qemu-user googletest
     # fonts for the windows under the offscreen platform
     fonts-dejavu-core fontconfig
     # real-window checks and the start-up benchmark

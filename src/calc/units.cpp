@@ -1,20 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "units.h"
 
+#include "wide.h"
+
 namespace karvel {
 
 int GetRangeIndex(double x) {
-    // The micro threshold is compared with a 64-bit mantissa (long double on x86-64): 5e-5 held
-    // that way lies a little below the double closest to 5e-5, so that double itself still
-    // shows as 0.05 mV and not as 50.0 uV.
-    constexpr long double kMicroThreshold = 5e-5L;
+    // The micro threshold is compared with a 64-bit mantissa: 5e-5 held that way lies a little
+    // below the double closest to 5e-5, so that double itself still shows as 0.05 mV and not
+    // as 50.0 uV. One correctly rounded division makes it, the same as the literal 5e-5L.
+    static const Wide kMicroThreshold = Wide(5) / 100000;
     if (x > 1000) {
         return 0;
     }
     if (x > 0.5) {
         return 1;
     }
-    if (static_cast<long double>(x) > kMicroThreshold) {
+    if (Wide(x) > kMicroThreshold) {
         return 2;
     }
     return 3;
