@@ -54,7 +54,9 @@ inline std::uint64_t CanonicalDouble(double x) {
 // The four operations by name, for tables and loops; None leaves the first operand as it is.
 enum class Op { Add, Sub, Mul, Div, None };
 
-inline SoftWide Apply(Op op, const SoftWide& a, const SoftWide& b) {
+// One operation in either arithmetic, SoftWide or the x87 long double.
+template <class Number>
+Number Apply(Op op, const Number& a, const Number& b) {
     switch (op) {
     case Op::Add:
         return a + b;
@@ -69,24 +71,6 @@ inline SoftWide Apply(Op op, const SoftWide& a, const SoftWide& b) {
     }
     return a;
 }
-
-#ifdef KARVEL_TEST_HAS_X87
-inline long double Apply(Op op, long double a, long double b) {
-    switch (op) {
-    case Op::Add:
-        return a + b;
-    case Op::Sub:
-        return a - b;
-    case Op::Mul:
-        return a * b;
-    case Op::Div:
-        return a / b;
-    case Op::None:
-        break;
-    }
-    return a;
-}
-#endif
 
 // FNV-1a over the results in order: two runs that agree on every bit agree on it.
 class Digest {
