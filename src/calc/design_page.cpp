@@ -194,6 +194,15 @@ std::string DesignRatingText(int index, const NumberSeparators& seps) {
     return FormatNumber(kPowerRatings[static_cast<std::size_t>(index - 1)], kPlain, seps) + " Вт";
 }
 
+int DesignLimitsInUse(const DesignPage& page) {
+    const auto given = [](const std::string& text) {
+        return text.find_first_not_of(' ') != std::string::npos;
+    };
+    return int(given(page.edLimitMinDesign) || given(page.edLimitMaxDesign)) +
+           int(given(page.edRoutMinDesign) || given(page.edRoutMaxDesign)) +
+           int(given(page.edLoadDesign)) + int(page.cbRatingDesign > 0);
+}
+
 void ChooseLimitMode(DesignPage& page, int mode) {
     page.cbLimitModeDesign = mode;
     page.cbLimitMinUnitDesign = page.cbLimitMaxUnitDesign = mode == 1 ? kRangeMilli : kResRangeKilo;

@@ -133,6 +133,12 @@ std::string DesignTolText(int index, const NumberSeparators& seps);
 // k -> kPowerRatings[k - 1] in watts, DesignRatingText(1, comma) -> "0,063 Вт".
 std::string DesignRatingText(int index, const NumberSeparators& seps);
 
+// How many of the optional limits a page sets: the size range (R1 + R2 or the current), the
+// output-resistance range, the load and the power rating, each counted once when one of its
+// fields holds more than spaces, or the rating is chosen. For the caption that shows them while
+// their fields are out of sight. DesignLimitsInUse(DefaultDesignPage(seps)) -> 0.
+int DesignLimitsInUse(const DesignPage& page);
+
 // Switches the limit fields between R1 + R2 (mode 0) and the current (1). Their numbers stay as
 // typed and their units start over at the usual unit of the new kind, кОм for a resistance and
 // мА for a current: the same index would turn 10 кОм into 10 А.

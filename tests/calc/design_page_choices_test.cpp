@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The captions of the designer page's tolerance and rating lists, and the switch of its limit
-// fields between R1 + R2 and the current.
+// The captions of the designer page's tolerance and rating lists, the switch of its limit
+// fields between R1 + R2 and the current, and the count of the limits in use.
 #include "calc/design_page.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +48,22 @@ TEST(DesignChoicesTest, LimitModeResetsTheUnits) {
     ASSERT_TRUE(entry.refusals.empty());
     EXPECT_EQ(entry.request.limitMode, LimitMode::Total);
     EXPECT_EQ(entry.request.limit.min, 1e4);
+}
+
+// Each limit counts once however many of its fields are filled; spaces fill none.
+TEST(DesignChoicesTest, LimitsInUse) {
+    DesignPage page = DefaultDesignPage(kComma);
+    EXPECT_EQ(DesignLimitsInUse(page), 0);
+    page.edLimitMaxDesign = "100";
+    EXPECT_EQ(DesignLimitsInUse(page), 1);
+    page.edLimitMinDesign = "1";
+    EXPECT_EQ(DesignLimitsInUse(page), 1);
+    page.edRoutMinDesign = "  ";
+    EXPECT_EQ(DesignLimitsInUse(page), 1);
+    page.edRoutMaxDesign = "5";
+    page.edLoadDesign = "x"; // set, even if it does not read
+    page.cbRatingDesign = 2;
+    EXPECT_EQ(DesignLimitsInUse(page), 4);
 }
 
 } // namespace
