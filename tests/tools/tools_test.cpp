@@ -56,6 +56,8 @@ private slots:
     void helpgenFitsAShortTextOnOnePage();
     void helpgenRejectsBadRequests_data();
     void helpgenRejectsBadRequests();
+    void helpgenShowsPictures();
+    void helpgenNeedsItsPictures();
     void buildPutsTheGuideBesideTheProgram();
 
 private:
@@ -183,6 +185,40 @@ void ToolsTest::helpgenRejectsBadRequests() {
     QCOMPARE_NE(outcome.exitCode, 0);
     QVERIFY2(outcome.errors.contains(QStringLiteral("karvel_helpgen: ")) &&
                  outcome.errors.contains(message),
+             qPrintable(outcome.errors));
+    QVERIFY(!QFile::exists(Out(QStringLiteral("b.pdf"))));
+}
+
+// A guide with a picture wider than the page: the picture is read from the guide's folder and
+// goes into the PDF, narrowed to the text, which stays on one page with it.
+void ToolsTest::helpgenShowsPictures() {
+    QImage wide(2000, 300, QImage::Format_RGB32);
+    wide.fill(Qt::darkBlue);
+    QVERIFY(wide.save(Out(QStringLiteral("wide.png"))));
+    const QString source = Out(QStringLiteral("picture.md"));
+    QFile file(source);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("# Заголовок\n\nТекст перед рисунком.\n\n![Рисунок](wide.png)\n\nТекст после.\n");
+    file.close();
+    const QString pdf = Out(QStringLiteral("picture.pdf"));
+    const Outcome outcome = RunTool(KARVEL_HELPGEN, {source, pdf});
+    QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.errors));
+    const QByteArray bytes = ReadAll(pdf);
+    QCOMPARE(CountPdfPages(bytes), 1);
+    QVERIFY(bytes.contains("/Subtype /Image"));
+    QVERIFY(bytes.contains("/Width 2000"));
+}
+
+void ToolsTest::helpgenNeedsItsPictures() {
+    const QString source = Out(QStringLiteral("lost.md"));
+    QFile file(source);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("# Заголовок\n\n![Рисунок](none.png)\n");
+    file.close();
+    const Outcome outcome = RunTool(KARVEL_HELPGEN, {source, Out(QStringLiteral("b.pdf"))});
+    QCOMPARE_NE(outcome.exitCode, 0);
+    QVERIFY2(outcome.errors.contains(QStringLiteral("cannot read the picture")) &&
+                 outcome.errors.contains(QStringLiteral("none.png")),
              qPrintable(outcome.errors));
     QVERIFY(!QFile::exists(Out(QStringLiteral("b.pdf"))));
 }
