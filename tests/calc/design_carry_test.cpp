@@ -61,28 +61,34 @@ Leg Single(double r) {
     return {LegKind::Single, {r, 0}};
 }
 
-TEST(CarryToCalcTest, TwoPartsInTheCalculationPagesUnits) {
-    DesignRequest q;
-    q.uo = 12;
-    q.tolPercent = 1;
-    const auto carry = CarryToCalc(q, Divider(Single(4700), Single(2000)), kComma);
-    ASSERT_TRUE(carry.has_value());
-    EXPECT_EQ(carry->uo, (CarriedValue{"12", kRangeBase}));
-    EXPECT_EQ(carry->r1, (CarriedValue{"4,7", kResRangeKilo}));
-    EXPECT_EQ(carry->r2, (CarriedValue{"2", kResRangeKilo}));
-    EXPECT_EQ(carry->tolPositions, (std::array<int, 3>{0, 1, 1}));
+struct CarryCase {
+    const char* what;
+    double uo, uoTol, tol; // V, per cent
+    double r1, r2;         // ohms
+    const NumberSeparators& seps;
+    DesignCarry expected;
+};
 
-    // The calculation page's own thresholds, which put a value at a threshold in the smaller
-    // unit: 1000 Ohm in ohms, 0.5 V in millivolts, 0.47 Ohm in milliohms.
-    q.uo = 0.5;
-    q.uoTolPercent = 3;
-    q.tolPercent = 0.1;
-    const auto edge = CarryToCalc(q, Divider(Single(1000), Single(0.47)), kPoint);
-    ASSERT_TRUE(edge.has_value());
-    EXPECT_EQ(edge->uo, (CarriedValue{"500", kRangeMilli}));
-    EXPECT_EQ(edge->r1, (CarriedValue{"1000", kResRangeOhm}));
-    EXPECT_EQ(edge->r2, (CarriedValue{"470", kResRangeMilli}));
-    EXPECT_EQ(edge->tolPositions, (std::array<int, 3>{3, 0, 0}));
+// The calculation page's own thresholds put a value at a threshold in the smaller unit: 1000
+// Ohm in ohms, 0.5 V in millivolts, 0.47 Ohm in milliohms.
+TEST(CarryToCalcTest, TwoPartsInTheCalculationPagesUnits) {
+    const CarryCase cases[] = {
+        {"12 V exact, 1 % parts", 12, 0, 1, 4700, 2000, kComma,
+         {{"12", kRangeBase}, {"4,7", kResRangeKilo}, {"2", kResRangeKilo}, {0, 1, 1}}},
+        {"at the thresholds, 0.1 % parts, supply 3 %", 0.5, 3, 0.1, 1000, 0.47, kPoint,
+         {{"500", kRangeMilli}, {"1000", kResRangeOhm}, {"470", kResRangeMilli}, {3, 0, 0}}},
+        {"megaohms and kilovolts", 1500, 20, 20, 2.2e6, 1.5e6, kComma,
+         {{"1,5", kRangeKilo}, {"2,2", kResRangeMega}, {"1,5", kResRangeMega}, {5, 5, 5}}},
+    };
+    for (const CarryCase& c : cases) {
+        DesignRequest q;
+        q.uo = c.uo;
+        q.uoTolPercent = c.uoTol;
+        q.tolPercent = c.tol;
+        const auto carry = CarryToCalc(q, Divider(Single(c.r1), Single(c.r2)), c.seps);
+        ASSERT_TRUE(carry.has_value()) << c.what;
+        EXPECT_EQ(*carry, c.expected) << c.what;
+    }
 }
 
 TEST(CarryToCalcTest, ALegOfTwoPartsIsNotCarried) {

@@ -62,6 +62,8 @@ private slots:
 
 private:
     QString Out(const QString& name) const { return dir_.filePath(name); }
+    // A guide of the given Markdown text in the scratch folder; its path.
+    QString Guide(const char* name, const char* markdown) const;
     // Replaces "@" in each argument by the scratch folder.
     QStringList InScratch(const QStringList& arguments) const;
 
@@ -189,19 +191,27 @@ void ToolsTest::helpgenRejectsBadRequests() {
     QVERIFY(!QFile::exists(Out(QStringLiteral("b.pdf"))));
 }
 
+QString ToolsTest::Guide(const char* name, const char* markdown) const {
+    const QString path = Out(QString::fromLatin1(name));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(markdown);
+    }
+    return path;
+}
+
 // A guide with a picture wider than the page: the picture is read from the guide's folder and
 // goes into the PDF, narrowed to the text, which stays on one page with it.
 void ToolsTest::helpgenShowsPictures() {
     QImage wide(2000, 300, QImage::Format_RGB32);
     wide.fill(Qt::darkBlue);
     QVERIFY(wide.save(Out(QStringLiteral("wide.png"))));
-    const QString source = Out(QStringLiteral("picture.md"));
-    QFile file(source);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("# Заголовок\n\nТекст перед рисунком.\n\n![Рисунок](wide.png)\n\nТекст после.\n");
-    file.close();
     const QString pdf = Out(QStringLiteral("picture.pdf"));
-    const Outcome outcome = RunTool(KARVEL_HELPGEN, {source, pdf});
+    const Outcome outcome = RunTool(
+        KARVEL_HELPGEN,
+        {Guide("picture.md",
+               "# Заголовок\n\nТекст перед рисунком.\n\n![Рисунок](wide.png)\n\nТекст после.\n"),
+         pdf});
     QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.errors));
     const QByteArray bytes = ReadAll(pdf);
     QCOMPARE(CountPdfPages(bytes), 1);
@@ -210,12 +220,9 @@ void ToolsTest::helpgenShowsPictures() {
 }
 
 void ToolsTest::helpgenNeedsItsPictures() {
-    const QString source = Out(QStringLiteral("lost.md"));
-    QFile file(source);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("# Заголовок\n\n![Рисунок](none.png)\n");
-    file.close();
-    const Outcome outcome = RunTool(KARVEL_HELPGEN, {source, Out(QStringLiteral("b.pdf"))});
+    const Outcome outcome =
+        RunTool(KARVEL_HELPGEN, {Guide("lost.md", "# Заголовок\n\n![Рисунок](none.png)\n"),
+                                 Out(QStringLiteral("b.pdf"))});
     QCOMPARE_NE(outcome.exitCode, 0);
     QVERIFY2(outcome.errors.contains(QStringLiteral("cannot read the picture")) &&
                  outcome.errors.contains(QStringLiteral("none.png")),

@@ -19,6 +19,7 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTimer>
+#include <tuple>
 
 namespace karvel {
 namespace {
@@ -37,6 +38,7 @@ constexpr int kFieldHeight = 21;
 constexpr int kCaptionDrop = 3;
 constexpr int kCaptionHeight = 13;
 constexpr int kUnitWidth = 30; // "МОм", the widest unit
+constexpr int kDashWidth = 11;
 // The limits tab in two columns: the ranges at the left, their fields under each other, and
 // the rating and the number of rows at the right.
 constexpr int kLimitFields = 88;
@@ -55,18 +57,18 @@ constexpr int kBusyDelayMs = 100;
 // that a table of a thousand rows is laid out at once.
 constexpr int kSizedRows = 200;
 
-QLabel* CreateCaption(QWidget* g, const char* name, int left, int row, const char* text) {
-    return CreateLabel(g, name, {left, row + kCaptionDrop, 0, kCaptionHeight},
+QLabel* CreateCaption(QWidget* g, const QByteArray& name, int left, int row, const char* text) {
+    return CreateLabel(g, name.constData(), {left, row + kCaptionDrop, 0, kCaptionHeight},
                        QString::fromUtf8(text), true);
 }
 
-QLabel* CreateUnit(QWidget* g, const char* name, int left, int row) {
-    return CreateLabel(g, name, {left, row + kCaptionDrop, kUnitWidth, kCaptionHeight}, QString(),
-                       true, false);
+QLabel* CreateUnit(QWidget* g, const QByteArray& name, int left, int row) {
+    return CreateLabel(g, name.constData(), {left, row + kCaptionDrop, kUnitWidth, kCaptionHeight},
+                       QString(), true, false);
 }
 
-QLineEdit* CreateField(QWidget* g, const char* name, int left, int row, int width) {
-    return CreateEdit(g, name, {left, row, width, kFieldHeight}, true, false);
+QLineEdit* CreateField(QWidget* g, const QByteArray& name, int left, int row, int width) {
+    return CreateEdit(g, name.constData(), {left, row, width, kFieldHeight}, true, false);
 }
 
 QComboBox* CreateChoice(QWidget* g, const char* name, int left, int row, int width,
@@ -76,10 +78,37 @@ QComboBox* CreateChoice(QWidget* g, const char* name, int left, int row, int wid
     return box;
 }
 
+// A range named after what it limits: "Part" gives edPartMinDesign, lblPartMinUnitDesign,
+// lblPartDashDesign, edPartMaxDesign and lblPartMaxUnitDesign, the lower field at `left`, each
+// field `width` wide with its unit after it, the dash between.
+std::tuple<QLineEdit*, QLabel*, QLabel*, QLineEdit*, QLabel*>
+CreateRange(QWidget* g, const char* name, int left, int row, int width) {
+    const auto control = [name](const char* pattern) {
+        return QString::fromLatin1(pattern).arg(QLatin1String(name)).toLatin1();
+    };
+    const int dash = left + width + 2 + kUnitWidth + 1;
+    const int max = dash + kDashWidth + 1;
+    return {CreateField(g, control("ed%1MinDesign"), left, row, width),
+            CreateUnit(g, control("lbl%1MinUnitDesign"), left + width + 2, row),
+            CreateCaption(g, control("lbl%1DashDesign"), dash, row, "…"),
+            CreateField(g, control("ed%1MaxDesign"), max, row, width),
+            CreateUnit(g, control("lbl%1MaxUnitDesign"), max + width + 2, row)};
+}
+
 template <typename Captions> QStringList Items(const Captions& captions) {
     QStringList items;
     for (const auto& caption : captions) {
         items.append(Text(caption));
+    }
+    return items;
+}
+
+// The captions the core writes for the items 0..count-1 of a list.
+QStringList Items(std::size_t count, std::string (*caption)(int, const NumberSeparators&),
+                  const NumberSeparators& seps) {
+    QStringList items;
+    for (std::size_t i = 0; i < count; ++i) {
+        items.append(Text(caption(static_cast<int>(i), seps)));
     }
     return items;
 }
@@ -147,18 +176,12 @@ void TDesignPage::CreateTaskPage(QWidget* g) {
 
     CreateWindowRow(g);
 
-    QStringList tolerances;
-    for (std::size_t i = 0; i < kToleranceClasses.size(); ++i) {
-        tolerances.append(Text(DesignTolText(static_cast<int>(i), FSeparators)));
-    }
     lblTolDesign = CreateCaption(g, "lblTolDesign", 8, kRow3, "Допуск:");
-    cbTolDesign = CreateChoice(g, "cbTolDesign", 60, kRow3, 70, tolerances);
+    cbTolDesign = CreateChoice(g, "cbTolDesign", 60, kRow3, 70,
+                               Items(kToleranceClasses.size(), DesignTolText, FSeparators));
     lblPartDesign = CreateCaption(g, "lblPartDesign", 138, kRow3, "R:");
-    edPartMinDesign = CreateField(g, "edPartMinDesign", 154, kRow3, 42);
-    lblPartMinUnitDesign = CreateUnit(g, "lblPartMinUnitDesign", 198, kRow3);
-    lblPartDashDesign = CreateCaption(g, "lblPartDashDesign", 229, kRow3, "…");
-    edPartMaxDesign = CreateField(g, "edPartMaxDesign", 241, kRow3, 42);
-    lblPartMaxUnitDesign = CreateUnit(g, "lblPartMaxUnitDesign", 285, kRow3);
+    std::tie(edPartMinDesign, lblPartMinUnitDesign, lblPartDashDesign, edPartMaxDesign,
+             lblPartMaxUnitDesign) = CreateRange(g, "Part", 154, kRow3, 42);
     chkThreeDesign = CreateControl<QCheckBox>(g, "chkThreeDesign", {322, kRow3 + 2, 96, 17},
                                               QStringLiteral("3 резистора"));
 }
@@ -171,11 +194,8 @@ void TDesignPage::CreateWindowRow(QWidget* g) {
         CreateChoice(g, "cbWindowModeDesign", 46, kRow2, 92, Items(kDesignWindowModeNames));
     edWindowDesign = CreateField(g, "edWindowDesign", 142, kRow2, 40);
     lblWindowUnitDesign = CreateCaption(g, "lblWindowUnitDesign", 184, kRow2, "%");
-    edWindowMinDesign = CreateField(g, "edWindowMinDesign", 142, kRow2, 46);
-    lblWindowMinUnitDesign = CreateUnit(g, "lblWindowMinUnitDesign", 190, kRow2);
-    lblWindowDashDesign = CreateCaption(g, "lblWindowDashDesign", 221, kRow2, "…");
-    edWindowMaxDesign = CreateField(g, "edWindowMaxDesign", 233, kRow2, 46);
-    lblWindowMaxUnitDesign = CreateUnit(g, "lblWindowMaxUnitDesign", 281, kRow2);
+    std::tie(edWindowMinDesign, lblWindowMinUnitDesign, lblWindowDashDesign, edWindowMaxDesign,
+             lblWindowMaxUnitDesign) = CreateRange(g, "Window", 142, kRow2, 46);
     lblSeriesDesign = CreateCaption(g, "lblSeriesDesign", 318, kRow2, "Ряд:");
     cbSeriesDesign = CreateChoice(g, "cbSeriesDesign", 348, kRow2, 62, Items(kSeriesNames));
 }
@@ -183,35 +203,21 @@ void TDesignPage::CreateWindowRow(QWidget* g) {
 // The ranges at the left, each row's fields under the row above's: R1 + R2 or the current,
 // the output resistance, the load; the rating and the number of rows at the right.
 void TDesignPage::CreateLimitsPage(QWidget* g) {
-    const auto range = [g](const char* minName, QLineEdit*& min, const char* minUnitName,
-                           QLabel*& minUnit, const char* dashName, QLabel*& dash,
-                           const char* maxName, QLineEdit*& max, const char* maxUnitName,
-                           QLabel*& maxUnit, int row) {
-        min = CreateField(g, minName, kLimitFields, row, 44);
-        minUnit = CreateUnit(g, minUnitName, kLimitFields + 46, row);
-        dash = CreateCaption(g, dashName, kLimitFields + 77, row, "…");
-        max = CreateField(g, maxName, kLimitFields + 89, row, 44);
-        maxUnit = CreateUnit(g, maxUnitName, kLimitFields + 135, row);
-    };
     cbLimitModeDesign =
         CreateChoice(g, "cbLimitModeDesign", 8, kRow1, 76, Items(kDesignLimitModeNames));
-    range("edLimitMinDesign", edLimitMinDesign, "lblLimitMinUnitDesign", lblLimitMinUnitDesign,
-          "lblLimitDashDesign", lblLimitDashDesign, "edLimitMaxDesign", edLimitMaxDesign,
-          "lblLimitMaxUnitDesign", lblLimitMaxUnitDesign, kRow1);
+    std::tie(edLimitMinDesign, lblLimitMinUnitDesign, lblLimitDashDesign, edLimitMaxDesign,
+             lblLimitMaxUnitDesign) = CreateRange(g, "Limit", kLimitFields, kRow1, 44);
     lblRoutDesign = CreateCaption(g, "lblRoutDesign", 8, kRow2, "Rвых:");
-    range("edRoutMinDesign", edRoutMinDesign, "lblRoutMinUnitDesign", lblRoutMinUnitDesign,
-          "lblRoutDashDesign", lblRoutDashDesign, "edRoutMaxDesign", edRoutMaxDesign,
-          "lblRoutMaxUnitDesign", lblRoutMaxUnitDesign, kRow2);
+    std::tie(edRoutMinDesign, lblRoutMinUnitDesign, lblRoutDashDesign, edRoutMaxDesign,
+             lblRoutMaxUnitDesign) = CreateRange(g, "Rout", kLimitFields, kRow2, 44);
     lblLoadDesign = CreateCaption(g, "lblLoadDesign", 8, kRow3, "Нагрузка:");
     edLoadDesign = CreateField(g, "edLoadDesign", kLimitFields, kRow3, 44);
     lblLoadUnitDesign = CreateUnit(g, "lblLoadUnitDesign", kLimitFields + 46, kRow3);
 
-    QStringList ratings;
-    for (std::size_t i = 0; i <= kPowerRatings.size(); ++i) {
-        ratings.append(Text(DesignRatingText(static_cast<int>(i), FSeparators)));
-    }
     lblRatingDesign = CreateCaption(g, "lblRatingDesign", kLimitRight, kRow1, "Мощность:");
-    cbRatingDesign = CreateChoice(g, "cbRatingDesign", kLimitRightFields, kRow1, 87, ratings);
+    cbRatingDesign =
+        CreateChoice(g, "cbRatingDesign", kLimitRightFields, kRow1, 87,
+                     Items(kPowerRatings.size() + 1, DesignRatingText, FSeparators));
     lblCountDesign = CreateCaption(g, "lblCountDesign", kLimitRight, kRow2, "Строк:");
     spnCountDesign = CreateControl<QSpinBox>(g, "spnCountDesign",
                                              {kLimitRightFields, kRow2, 64, kFieldHeight});
