@@ -10,10 +10,15 @@ the per-pair ratios. With --libraries it also lists the shared objects each proc
 when its window is painted, and those only Karvel maps.
 
     bench/startup.py [--runs 15] [--build build/dev] [--libraries] [--installed /usr/bin/karvel]
+                     [--against build/perf-before]
 
 With --installed it also starts the installed program itself a few times, waits for its window
 with xwininfo (so its time to map is known only to within the polling step), and lists the
 shared objects it has mapped then, to check that the probe loads exactly what the program does.
+
+With --against it also starts the Karvel probe of another build folder, interleaved with the
+others, and prints the medians of its times and of the per-pair ratios of this build's to its:
+the cost of a change at start-up, with the same machine load on both sides.
 
 Needs xvfb (scripts/deps.sh installs it). Uses an existing DISPLAY when --display is given.
 """
@@ -86,9 +91,12 @@ def main():
     parser.add_argument("--libraries", action="store_true",
                         help="list the shared objects each window's process maps")
     parser.add_argument("--installed", help="the installed program, to compare with the probe")
+    parser.add_argument("--against", help="another build folder whose Karvel probe to compare")
     args = parser.parse_args()
     probes = {kind: os.path.join(args.build, "bench", "startup", f"{kind}_startup_probe")
               for kind in ("karvel", "empty")}
+    if args.against:
+        probes["against"] = os.path.join(args.against, "bench", "startup", "karvel_startup_probe")
     for probe in probes.values():
         if not os.access(probe, os.X_OK):
             sys.exit(f"no probe at {probe}: build the dev preset first")
@@ -102,11 +110,11 @@ def main():
     env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
     try:
         mapped = {}
-        for kind in ("empty", "karvel"):  # warms the file cache, unmeasured
+        for kind in probes:  # warms the file cache, unmeasured
             mapped[kind] = run_probe(probes[kind], kind, env, ("--libraries",))[3]
-        results = {"karvel": [], "empty": []}
+        results = {kind: [] for kind in probes}
         for run in range(args.runs):
-            order = ("karvel", "empty") if run % 2 == 0 else ("empty", "karvel")
+            order = list(probes) if run % 2 == 0 else list(reversed(list(probes)))
             for kind in order:
                 results[kind].append(run_probe(probes[kind], kind, env))
         installed = [run_installed(args.installed, env) for _ in range(5)] if args.installed else []
@@ -124,6 +132,14 @@ def main():
         ratios = [k / e for k, e in zip(karvel, empty)]
         print(f"{name:18}{statistics.median(karvel):12.2f}{statistics.median(empty):12.2f}"
               f"{statistics.median(ratios):10.3f}")
+    if args.against:
+        print(f"against {args.against}:")
+        for i, name in enumerate(names[:2]):
+            this = [r[i] for r in results["karvel"]]
+            other = [r[i] for r in results["against"]]
+            ratios = [t / o for t, o in zip(this, other)]
+            print(f"{name:18}{statistics.median(this):12.2f}{statistics.median(other):12.2f}"
+                  f"{statistics.median(ratios):10.3f}")
     print(f"shared objects mapped: Karvel {len(mapped['karvel'])}, empty {len(mapped['empty'])}")
     for library in sorted(set(mapped["karvel"]) - set(mapped["empty"])):
         print(f"  only Karvel: {library}")

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "design_page.h"
 
+#include "number_pattern.h"
 #include "read_value.h"
 #include "units.h"
 
@@ -178,6 +179,33 @@ DesignUnitKind EditUnitKind(const DesignPage& page, DesignEdit edit) {
         break;
     }
     return DesignUnitKind::Resistance;
+}
+
+std::string DesignTolText(int index, const NumberSeparators& seps) {
+    constexpr NumberPattern kPlain = ParseNumberPattern("0.###");
+    return FormatNumber(kToleranceClasses[static_cast<std::size_t>(index)], kPlain, seps) + " %";
+}
+
+std::string DesignRatingText(int index, const NumberSeparators& seps) {
+    if (index == 0) {
+        return std::string(kDesignNoRating);
+    }
+    constexpr NumberPattern kPlain = ParseNumberPattern("0.###");
+    return FormatNumber(kPowerRatings[static_cast<std::size_t>(index - 1)], kPlain, seps) + " Вт";
+}
+
+int DesignLimitsInUse(const DesignPage& page) {
+    const auto given = [](const std::string& text) {
+        return text.find_first_not_of(' ') != std::string::npos;
+    };
+    return int(given(page.edLimitMinDesign) || given(page.edLimitMaxDesign)) +
+           int(given(page.edRoutMinDesign) || given(page.edRoutMaxDesign)) +
+           int(given(page.edLoadDesign)) + int(page.cbRatingDesign > 0);
+}
+
+void ChooseLimitMode(DesignPage& page, int mode) {
+    page.cbLimitModeDesign = mode;
+    page.cbLimitMinUnitDesign = page.cbLimitMaxUnitDesign = mode == 1 ? kRangeMilli : kResRangeKilo;
 }
 
 DesignPage DefaultDesignPage(const NumberSeparators& seps) {

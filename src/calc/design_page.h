@@ -125,6 +125,25 @@ inline constexpr std::array<std::string_view, 2> kDesignWindowModeNames{"± %", 
 inline constexpr std::array<std::string_view, 2> kDesignLimitModeNames{"R1 + R2", "ток"};
 inline constexpr std::string_view kDesignNoRating = "не задана";
 
+// The caption of a resistor tolerance class, by cbTolDesign's index into kToleranceClasses, in
+// per cent with the caller's separator: DesignTolText(1, comma) -> "0,25 %".
+std::string DesignTolText(int index, const NumberSeparators& seps);
+
+// The caption of a power rating, by cbRatingDesign's index: 0 -> kDesignNoRating,
+// k -> kPowerRatings[k - 1] in watts, DesignRatingText(1, comma) -> "0,063 Вт".
+std::string DesignRatingText(int index, const NumberSeparators& seps);
+
+// How many of the optional limits a page sets: the size range (R1 + R2 or the current), the
+// output-resistance range, the load and the power rating, each counted once when one of its
+// fields holds more than spaces, or the rating is chosen. For the caption that shows them while
+// their fields are out of sight. DesignLimitsInUse(DefaultDesignPage(seps)) -> 0.
+int DesignLimitsInUse(const DesignPage& page);
+
+// Switches the limit fields between R1 + R2 (mode 0) and the current (1). Their numbers stay as
+// typed and their units start over at the usual unit of the new kind, кОм for a resistance and
+// мА for a current: the same index would turn 10 кОм into 10 А.
+void ChooseLimitMode(DesignPage& page, int mode);
+
 // The page's start state: Uo 12 V exact, U2 3.3 V within +/-2 % (or 3.234 V to 3.366 V), E24 at
 // 1 %, parts from 10 Ohm to 1 MOhm, no other limit, two parts, 20 rows. The window is wider
 // than the command line's default 1 %, so that the first table already holds fitting dividers.

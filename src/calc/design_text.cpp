@@ -6,6 +6,8 @@
 #include "units.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 
 namespace karvel {
 namespace {
@@ -96,6 +98,34 @@ std::string LegText(const Leg& leg, Series series, const NumberSeparators& seps)
         text += QuantityText(leg.parts[1], DesignUnitKind::Resistance, digits, seps);
     }
     return text;
+}
+
+std::string ShortestText(double x, int shift, const NumberSeparators& seps) {
+    // "d.ddde+XX": the shortest digits that read back to x, and the power of ten of the first.
+    std::array<char, 40> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
+                                   std::chars_format::scientific)
+                         .ptr;
+    const std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+    const std::size_t e = text.find('e');
+    std::string digits;
+    for (const char c : text.substr(0, e)) {
+        if (c != '.') {
+            digits += c;
+        }
+    }
+    int exponent = 0;
+    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
+                    exponent);
+    const int point = exponent - shift + 1; // digits before the separator
+    if (point <= 0) {
+        return "0" + seps.decimal + std::string(static_cast<std::size_t>(-point), '0') + digits;
+    }
+    const auto whole = static_cast<std::size_t>(point);
+    if (whole >= digits.size()) {
+        return digits + std::string(whole - digits.size(), '0');
+    }
+    return digits.substr(0, whole) + seps.decimal + digits.substr(whole);
 }
 
 std::string ErrorText(double error, const NumberSeparators& seps) {

@@ -49,6 +49,13 @@ std::string QuantityText(double x, DesignUnitKind kind, int digits, const Number
 // "10 кОм ∥ 47 кОм", "4,99 кОм" (E48 and finer).
 std::string LegText(const Leg& leg, Series series, const NumberSeparators& seps);
 
+// The shortest number text that reads back to x (x > 0, finite), written without an exponent and
+// divided by 10^shift by moving its decimal separator, so that no digit is rounded. For typing a
+// value into a field whose unit is 10^shift base units: ShortestText(4700, 3, comma) -> "4,7",
+// ShortestText(0.47, -3, comma) -> "470", ShortestText(12.5, 0, comma) -> "12,5",
+// ShortestText(0.1, 3, comma) -> "0,0001".
+std::string ShortestText(double x, int shift, const NumberSeparators& seps);
+
 // A relative error in per cent with three decimals and its sign: 0.00111607 -> "+0,112 %",
 // -0.0005 -> "-0,050 %"; an error that rounds to zero has no sign: "0,000 %".
 std::string ErrorText(double error, const NumberSeparators& seps);

@@ -6,6 +6,7 @@
 #include "ui/UfrmMainAccessible.h"
 #include "ui/controls/bevel_panel.h"
 #include "ui/controls/picture.h"
+#include "ui/design/UfrmMainDesign.h"
 #include "ui/form/accessibility.h"
 #include "ui/form/form_builder.h"
 #include "util/help_document.h"
@@ -71,6 +72,11 @@ void TfrmMain::CreateFrame() {
     // builds its controls and knows its accessible texts, and joins with one line here.
     tsCalc = AddPage(CreateSheet("tsCalc"), QStringLiteral("Расчет"), CalcPageTexts());
     tsFit = AddPage(CreateSheet("tsFit"), QStringLiteral("Подбор"), FitPageTexts());
+    // The designer page builds its controls, and gives them their accessible texts, when it is
+    // first shown.
+    tsDesign = new TDesignPage(FSeparators);
+    AddPage(tsDesign, QStringLiteral("Поиск"), {});
+    connect(tsDesign, &TDesignPage::CarryRequested, this, &TfrmMain::CarryFromDesign);
 
     pnlSch = CreateControl<TBevelPanel>(this, "pnlSch", {8, 28, 239, 244});
     imSch = CreateControl<TPicture>(pnlSch, "imSch", {4, 4, 231, 236},

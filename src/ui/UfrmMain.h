@@ -21,14 +21,16 @@ class QTabWidget;
 
 namespace karvel {
 
+struct DesignCarry;
 class TBevelPanel;
+class TDesignPage;
 class TPicture;
 class TPopupMenu;
 class TStaticText;
 class TUpDown;
 
 // The main window: the schematic, the help and About buttons, and a page control with the
-// calculation page and the selection page.
+// calculation page, the selection page and the designer page.
 //
 // How an entry travels, for Return in edR2: the field's returnPressed reaches
 // SrcKeyPress(Quantity::R2), connected to every source row of the page's table kCalcFields.
@@ -43,10 +45,12 @@ class TUpDown;
 //
 // Where things are: the frame, its page list and start-up (UfrmMain.cpp); the calculation page
 // with its tables and accessible texts (UfrmMainCalc.cpp) and its unit menus
-// (UfrmMainCalcUnits.cpp); the selection page (UfrmMainFit.cpp) and its range menus with their
+// (UfrmMainCalcUnits.cpp) and its entry of a divider from the designer page
+// (UfrmMainCalcCarry.cpp); the selection page (UfrmMainFit.cpp) and its range menus with their
 // hints (UfrmMainFitMenus.cpp). A page is a tab sheet, the controls on it and a table of what a
 // screen reader says about them; AddPage puts one into pcMain, and a page the frame does not
-// name is a QWidget class of its own added the same way.
+// name is a QWidget class of its own added the same way: the designer page TDesignPage
+// (design/UfrmMainDesign.h), which builds itself when first shown.
 class TfrmMain : public QWidget {
     Q_OBJECT
 
@@ -113,6 +117,7 @@ private:
     void edU2KeyPress();
     void updTolClick(TolUpDown upDown, int previous);
     void stTolClick();
+    void CarryFromDesign(const DesignCarry& carry);
 
     // Unit menus of the calculation page.
     struct UnitMenu;
@@ -162,6 +167,7 @@ private:
     QTabWidget* pcMain = nullptr;
     QWidget* tsCalc = nullptr;
     QWidget* tsFit = nullptr;
+    TDesignPage* tsDesign = nullptr;
     TBevelPanel* pnlSch = nullptr;
     TPicture* imSch = nullptr;
     TBevelPanel* pnlSchCap = nullptr;

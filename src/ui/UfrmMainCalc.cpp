@@ -13,7 +13,6 @@
 #include "ui/form/form_builder.h"
 #include "util/utf8_text.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 
@@ -117,18 +116,6 @@ constexpr auto kOtherTexts = std::to_array<AccessibleControl>({
     {"stU2Dn", "Нижний предел напряжения U2", kLimitHint, nullptr, "lblU2cu"},
     {"img1", "Внимание", "", nullptr, nullptr},
 });
-
-bool IsRed(const QLineEdit* edit) {
-    return edit->palette().color(QPalette::Text) == Qt::red;
-}
-
-// The red text of a refused field, or the normal text colour of an edit box.
-void SetRed(QLineEdit* edit, bool red) {
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Text,
-                     red ? QColor(Qt::red) : QApplication::palette(edit).color(QPalette::Text));
-    edit->setPalette(palette);
-}
 
 } // namespace
 

@@ -68,17 +68,19 @@ Guide ReadGuide(const QString& markdown) {
                                                 QRegularExpression::UseUnicodePropertiesOption);
     Guide guide;
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        // A picture stands in the text as one object character, and in the PDF as no text.
+        const QString text = block.text().remove(QChar::ObjectReplacementCharacter);
         // A numbered item's number is written as text; a bullet is drawn as a shape.
         const QTextList* list = block.textList();
         const bool numbered =
             list != nullptr && list->format().style() <= QTextListFormat::ListDecimal;
-        guide.text += (numbered ? list->itemText(block) : QString()) + block.text();
+        guide.text += (numbered ? list->itemText(block) : QString()) + text;
         if (block.blockFormat().headingLevel() > 0) {
-            guide.headings.append(block.text().trimmed());
+            guide.headings.append(text.trimmed());
         }
         if (QTextCursor(block).currentTable() == nullptr &&
             !block.blockFormat().hasProperty(QTextFormat::BlockCodeFence)) {
-            for (const QString& sentence : block.text().split(sentenceEnd, Qt::SkipEmptyParts)) {
+            for (const QString& sentence : text.split(sentenceEnd, Qt::SkipEmptyParts)) {
                 guide.sentences.append(sentence.trimmed());
             }
         }

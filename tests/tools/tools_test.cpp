@@ -56,10 +56,14 @@ private slots:
     void helpgenFitsAShortTextOnOnePage();
     void helpgenRejectsBadRequests_data();
     void helpgenRejectsBadRequests();
+    void helpgenShowsPictures();
+    void helpgenNeedsItsPictures();
     void buildPutsTheGuideBesideTheProgram();
 
 private:
     QString Out(const QString& name) const { return dir_.filePath(name); }
+    // A guide of the given Markdown text in the scratch folder; its path.
+    QString Guide(const char* name, const char* markdown) const;
     // Replaces "@" in each argument by the scratch folder.
     QStringList InScratch(const QStringList& arguments) const;
 
@@ -183,6 +187,45 @@ void ToolsTest::helpgenRejectsBadRequests() {
     QCOMPARE_NE(outcome.exitCode, 0);
     QVERIFY2(outcome.errors.contains(QStringLiteral("karvel_helpgen: ")) &&
                  outcome.errors.contains(message),
+             qPrintable(outcome.errors));
+    QVERIFY(!QFile::exists(Out(QStringLiteral("b.pdf"))));
+}
+
+QString ToolsTest::Guide(const char* name, const char* markdown) const {
+    const QString path = Out(QString::fromLatin1(name));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(markdown);
+    }
+    return path;
+}
+
+// A guide with a picture wider than the page: the picture is read from the guide's folder and
+// goes into the PDF, narrowed to the text, which stays on one page with it.
+void ToolsTest::helpgenShowsPictures() {
+    QImage wide(2000, 300, QImage::Format_RGB32);
+    wide.fill(Qt::darkBlue);
+    QVERIFY(wide.save(Out(QStringLiteral("wide.png"))));
+    const QString pdf = Out(QStringLiteral("picture.pdf"));
+    const Outcome outcome = RunTool(
+        KARVEL_HELPGEN,
+        {Guide("picture.md",
+               "# Заголовок\n\nТекст перед рисунком.\n\n![Рисунок](wide.png)\n\nТекст после.\n"),
+         pdf});
+    QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.errors));
+    const QByteArray bytes = ReadAll(pdf);
+    QCOMPARE(CountPdfPages(bytes), 1);
+    QVERIFY(bytes.contains("/Subtype /Image"));
+    QVERIFY(bytes.contains("/Width 2000"));
+}
+
+void ToolsTest::helpgenNeedsItsPictures() {
+    const Outcome outcome =
+        RunTool(KARVEL_HELPGEN, {Guide("lost.md", "# Заголовок\n\n![Рисунок](none.png)\n"),
+                                 Out(QStringLiteral("b.pdf"))});
+    QCOMPARE_NE(outcome.exitCode, 0);
+    QVERIFY2(outcome.errors.contains(QStringLiteral("cannot read the picture")) &&
+                 outcome.errors.contains(QStringLiteral("none.png")),
              qPrintable(outcome.errors));
     QVERIFY(!QFile::exists(Out(QStringLiteral("b.pdf"))));
 }

@@ -107,9 +107,10 @@ void MainFrameTest::frameGeometry() {
 
 void MainFrameTest::startsOnTheCalculationPage() {
     auto* pages = Find<QTabWidget>("pcMain");
-    QCOMPARE(pages->count(), 2);
+    QCOMPARE(pages->count(), 3);
     QCOMPARE(pages->tabText(0), QStringLiteral("Расчет"));
     QCOMPARE(pages->tabText(1), QStringLiteral("Подбор"));
+    QCOMPARE(pages->tabText(2), QStringLiteral("Поиск"));
     QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("tsCalc"));
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));

@@ -3,6 +3,7 @@
 // background of its own or of the palette, reads against that background (WCAG's 4.5:1, measured
 // on the rendered pixels), pictures show the page through their transparent corners, and the
 // About window's web link sits on the window's own colour rather than in a box.
+#include "palettes.h"
 #include "ui/UfrmAbout.h"
 #include "ui/UfrmAboutMemory.h"
 #include "ui/UfrmMain.h"
@@ -23,68 +24,11 @@
 #include <memory>
 
 using namespace karvel;
+using namespace karvel::test;
 
 namespace {
 
 constexpr double kLeastContrast = 4.5;
-
-// A palette from its main colours; the bevel shades follow the button colour as Qt derives them.
-QPalette MakePalette(QColor window, QColor button, QColor text, QColor base, QColor link,
-                     QColor highlight, QColor highlightedText) {
-    QPalette palette(button, window);
-    for (const QPalette::ColorRole role :
-         {QPalette::WindowText, QPalette::ButtonText, QPalette::Text, QPalette::ToolTipText}) {
-        palette.setColor(role, text);
-    }
-    palette.setColor(QPalette::Base, base);
-    palette.setColor(QPalette::AlternateBase, window);
-    palette.setColor(QPalette::ToolTipBase, window);
-    palette.setColor(QPalette::Link, link);
-    palette.setColor(QPalette::LinkVisited, link);
-    palette.setColor(QPalette::Highlight, highlight);
-    palette.setColor(QPalette::HighlightedText, highlightedText);
-    return palette;
-}
-
-// Fusion with the dark palette commonly given to it.
-QPalette FusionDark() {
-    return MakePalette(QColor(53, 53, 53), QColor(53, 53, 53), Qt::white, QColor(42, 42, 42),
-                       QColor(42, 130, 218), QColor(42, 130, 218), Qt::white);
-}
-
-// A darker desktop palette whose buttons are lighter than the window, as qt6ct's "darker" has.
-QPalette DarkerButtons() {
-    return MakePalette(QColor(38, 38, 38), QColor(64, 64, 64), QColor(210, 210, 210),
-                       QColor(30, 30, 30), QColor(88, 140, 212), QColor(52, 101, 164), Qt::white);
-}
-
-// White on black with yellow links; bevels and frames in white and grey, as high-contrast
-// themes draw them.
-QPalette HighContrast() {
-    QPalette palette = MakePalette(Qt::black, Qt::black, Qt::white, Qt::black, Qt::yellow,
-                                   QColor(26, 235, 255), Qt::black);
-    for (const QPalette::ColorRole role : {QPalette::Light, QPalette::Dark, QPalette::Shadow}) {
-        palette.setColor(role, Qt::white);
-    }
-    palette.setColor(QPalette::Midlight, Qt::gray);
-    palette.setColor(QPalette::Mid, Qt::gray);
-    return palette;
-}
-
-double Luminance(QRgb rgb) {
-    const auto channel = [](int value) {
-        const double c = value / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) +
-           0.0722 * channel(qBlue(rgb));
-}
-
-double Contrast(QRgb a, QRgb b) {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // A text on a window: what it says, for the message, and its box in the window's logical pixels,
 // whose top row lies above the letters and shows the background they stand on.

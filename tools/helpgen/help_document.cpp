@@ -3,15 +3,19 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QDir>
 #include <QFont>
+#include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextList>
 #include <QTextTable>
+#include <QUrl>
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace karvel::helpgen {
 namespace {
@@ -161,9 +165,47 @@ void StyleTables(QTextDocument& doc) {
     }
 }
 
+// Where each picture stands in the document, with its format.
+struct PicturePlace {
+    int position;
+    QTextImageFormat format;
+};
+
+std::vector<PicturePlace> Pictures(const QTextDocument& doc) {
+    std::vector<PicturePlace> places;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.isImageFormat()) {
+                places.push_back({it.fragment().position(), format.toImageFormat()});
+            }
+        }
+    }
+    return places;
+}
+
+// Each picture from the guide's folder into the document's resources, under the name the text
+// gives it, its line centred.
+bool LoadPictures(QTextDocument& doc, const QDir& folder, QString& error) {
+    for (const PicturePlace& place : Pictures(doc)) {
+        const QString path = folder.filePath(place.format.name());
+        const QImage picture(path);
+        if (picture.isNull()) {
+            error = QStringLiteral("cannot read the picture %1").arg(path);
+            return false;
+        }
+        doc.addResource(QTextDocument::ImageResource, QUrl(place.format.name()), picture);
+        QTextBlockFormat centred;
+        centred.setAlignment(Qt::AlignHCenter);
+        QTextCursor(doc.findBlock(place.position)).mergeBlockFormat(centred);
+    }
+    return true;
+}
+
 } // namespace
 
-void BuildHelpDocument(QTextDocument& doc, const QString& markdown) {
+bool BuildHelpDocument(QTextDocument& doc, const QString& markdown, const QDir& folder,
+                       QString& error) {
     QFont text{QString::fromLatin1(kTextFace)};
     text.setPointSizeF(kTextPoints);
     doc.setDefaultFont(text);
@@ -173,6 +215,23 @@ void BuildHelpDocument(QTextDocument& doc, const QString& markdown) {
     StyleBlocks(doc);
     StyleFixedPitchRuns(doc);
     StyleTables(doc);
+    return LoadPictures(doc, folder, error);
+}
+
+void FitPictures(QTextDocument& doc, double width) {
+    for (PicturePlace& place : Pictures(doc)) {
+        const QImage picture =
+            doc.resource(QTextDocument::ImageResource, QUrl(place.format.name())).value<QImage>();
+        if (picture.isNull() || picture.width() <= width) {
+            continue;
+        }
+        place.format.setWidth(width);
+        place.format.setHeight(picture.height() * width / picture.width());
+        QTextCursor cursor(&doc);
+        cursor.setPosition(place.position);
+        cursor.setPosition(place.position + 1, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(place.format);
+    }
 }
 
 QString DocumentTitle(const QTextDocument& doc) {

@@ -6,6 +6,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QDir>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -138,6 +139,9 @@ bool IsSplitTable(QTextTable& table, const QAbstractTextDocumentLayout& layout, 
 // Moves the first stranded heading, split paragraph or split table to the next page. Each
 // move shifts everything after it, so the caller repeats until nothing is left to move.
 bool KeepFirstBrokenPartTogether(QTextDocument& doc) {
+    // The layout goes ahead in steps, on a timer; the page count waits for it to finish, so that
+    // every block's lines exist when they are looked at.
+    doc.pageCount();
     const double pageHeight = doc.pageSize().height();
     const QAbstractTextDocumentLayout& layout = *doc.documentLayout();
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
@@ -226,11 +230,14 @@ std::vector<OutlineEntry> Headings(const QTextDocument& doc, const QPageLayout& 
 
 } // namespace
 
-bool WriteHelpPdf(const QString& markdown, const QString& pdfPath, QString& error) {
+bool WriteHelpPdf(const QString& markdown, const QDir& folder, const QString& pdfPath,
+                  QString& error) {
     QImage layoutDevice = LayoutDevice();
     QTextDocument doc;
     doc.documentLayout()->setPaintDevice(&layoutDevice);
-    BuildHelpDocument(doc, markdown);
+    if (!BuildHelpDocument(doc, markdown, folder, error)) {
+        return false;
+    }
 
     // Qt writes the pages into memory; the file itself is written with the outline added.
     QBuffer pages;
@@ -242,6 +249,8 @@ bool WriteHelpPdf(const QString& markdown, const QString& pdfPath, QString& erro
     writer.setCreator(QStringLiteral("Karvel"));
     const QRectF paintArea = writer.pageLayout().paintRectPixels(writer.resolution());
     const double scale = double(writer.resolution()) / kLayoutDpi;
+    // The pictures take their sizes before the page size lays the document out.
+    FitPictures(doc, paintArea.width() / scale);
     doc.setPageSize(QSizeF(paintArea.width() / scale, paintArea.height() / scale - kFooterHeight));
     while (KeepFirstBrokenPartTogether(doc)) {
         // each pass moves one heading or table; the layout follows on the next query

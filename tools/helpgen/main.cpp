@@ -5,7 +5,9 @@
 // the build, so it needs no display.
 #include "help_pdf.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTextStream>
 
@@ -36,7 +38,7 @@ int main(int argc, char* argv[]) {
     }
     const QString markdown = QString::fromUtf8(source.readAll());
     QString error;
-    if (!karvel::helpgen::WriteHelpPdf(markdown, output, error)) {
+    if (!karvel::helpgen::WriteHelpPdf(markdown, QFileInfo(input).absoluteDir(), output, error)) {
         return Fail(error);
     }
     return 0;

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Renders Karvel's windows to PNG files, for looking at them and for the README:
+// Renders Karvel's windows to PNG files, for looking at them, for the README and the guide:
 //   karvel_screenshots <folder>
 // Run it under the offscreen platform (QT_QPA_PLATFORM=offscreen) or on a display.
 #include "karvel_resources.h"
 #include "ui/UfrmAbout.h"
 #include "ui/UfrmMain.h"
 #include "ui/UfrmReport.h"
+#include "ui/design/design_worker.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <cstdio>
 
@@ -26,6 +28,19 @@ bool Save(QWidget* window, const QDir& folder, const QString& name) {
     }
     std::printf("%s\n", qPrintable(path));
     return true;
+}
+
+// The designer page once its first search has delivered, on its task tab and on its limits tab.
+bool SaveDesignPage(QWidget& main, QTabWidget* pages, const QDir& folder) {
+    pages->setCurrentIndex(2);
+    const auto* worker = main.findChild<karvel::DesignWorker*>();
+    const bool searched = QTest::qWaitFor([worker] { return !worker->Busy(); }, 60000);
+    bool ok = searched && Save(&main, folder, QStringLiteral("main-design.png"));
+    auto* tabs = main.findChild<QTabWidget*>(QStringLiteral("pcTaskDesign"));
+    tabs->setCurrentIndex(1);
+    ok = Save(&main, folder, QStringLiteral("main-design-limits.png")) && ok;
+    tabs->setCurrentIndex(0);
+    return ok;
 }
 
 } // namespace
@@ -49,6 +64,7 @@ int main(int argc, char* argv[]) {
     auto* pages = main.findChild<QTabWidget*>(QStringLiteral("pcMain"));
     pages->setCurrentIndex(1);
     ok = Save(&main, folder, QStringLiteral("main-fit.png")) && ok;
+    ok = SaveDesignPage(main, pages, folder) && ok;
     pages->setCurrentIndex(0);
 
     karvel::TfrmAbout about;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/form/form_builder.h"
 
+#include <QApplication>
 #include <QVariant>
 
 namespace karvel {
@@ -30,6 +31,17 @@ void FitAutoSizeLabels(QWidget* form) {
             FitWrappedText(label);
         }
     }
+}
+
+bool IsRed(const QLineEdit* edit) {
+    return edit->palette().color(QPalette::Text) == Qt::red;
+}
+
+void SetRed(QLineEdit* edit, bool red) {
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Text,
+                     red ? QColor(Qt::red) : QApplication::palette(edit).color(QPalette::Text));
+    edit->setPalette(palette);
 }
 
 void SetTabOrder(std::initializer_list<QWidget*> controls) {

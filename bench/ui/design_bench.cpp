@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: MIT
+// The time from a key typed into the designer page to its new table: the key changes the wanted
+// voltage, the page reads itself and starts a search on its worker thread, the worker finds the
+// best dividers of E96 (two parts, 10 Ohm to 1 MOhm, the page's other settings as at start) and
+// hands them back, and the table, its status and the picture are rewritten. The wanted voltage
+// alternates between 3.3 and 3.31 V, so that every key asks for a new table.
+#include "ui/UfrmMain.h"
+#include "ui/design/design_worker.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <vector>
+
+namespace {
+
+constexpr int kE96 = 5;
+
+void SendKey(QWidget* target, QEvent::Type type, Qt::Key key, const QString& text) {
+    QKeyEvent event(type, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &event);
+}
+
+// Each iteration times one key press, from the press to the new table in the model and its
+// columns sized, the worker's search and the return of its result through the event loop
+// included; the key release and the repaint that Qt defers lie outside. The median of the single
+// keys is reported beside the mean.
+void BM_KeyToTableE96(benchmark::State& state) {
+    karvel::TfrmMain window(karvel::NumberSeparators{".", " "});
+    window.show();
+    window.findChild<QTabWidget*>(QStringLiteral("pcMain"))->setCurrentIndex(2);
+    auto* worker = window.findChild<karvel::DesignWorker*>();
+    window.findChild<QComboBox*>(QStringLiteral("cbSeriesDesign"))->setCurrentIndex(kE96);
+    if (!QTest::qWaitForWindowExposed(&window) ||
+        !QTest::qWaitFor([worker] { return !worker->Busy(); })) {
+        state.SkipWithError("the page did not show its table");
+        return;
+    }
+    auto* wanted = window.findChild<QLineEdit*>(QStringLiteral("edWantedDesign"));
+    const QAbstractItemModel* table =
+        window.findChild<QTableView*>(QStringLiteral("tblDesign"))->model();
+    wanted->setFocus();
+    wanted->end(false);
+    std::vector<double> keys;
+    bool append = true;
+    for (auto _ : state) {
+        const QString before = table->index(0, 1).data().toString() + wanted->text();
+        const Qt::Key key = append ? Qt::Key_1 : Qt::Key_Backspace;
+        const QString text = append ? QStringLiteral("1") : QString();
+        const auto start = std::chrono::steady_clock::now();
+        SendKey(wanted, QEvent::KeyPress, key, text);
+        while (worker->Busy()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        }
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+        keys.push_back(took.count());
+        SendKey(wanted, QEvent::KeyRelease, key, text);
+        append = !append;
+        if (table->rowCount() != 20 || table->index(0, 1).data().toString() + wanted->text() == before) {
+            state.SkipWithError("the key did not bring a new table");
+            break;
+        }
+        QCoreApplication::processEvents();
+    }
+    if (!keys.empty()) {
+        auto middle = keys.begin() + static_cast<std::ptrdiff_t>(keys.size() / 2);
+        std::nth_element(keys.begin(), middle, keys.end());
+        state.counters["median_ms"] = *middle * 1e3;
+    }
+}
+BENCHMARK(BM_KeyToTableE96)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: MIT
+// The captions of the designer page's tolerance and rating lists, the switch of its limit
+// fields between R1 + R2 and the current, and the count of the limits in use.
+#include "calc/design_page.h"
+
+#include <gtest/gtest.h>
+
+namespace karvel {
+namespace {
+
+const NumberSeparators kComma{",", " "};
+const NumberSeparators kPoint{".", ","};
+
+TEST(DesignChoicesTest, ToleranceAndRatingCaptions) {
+    const std::array<const char*, kToleranceClasses.size()> tolerances{
+        "0,1 %", "0,25 %", "0,5 %", "1 %", "2 %", "5 %", "10 %", "20 %"};
+    for (std::size_t i = 0; i < tolerances.size(); ++i) {
+        EXPECT_EQ(DesignTolText(static_cast<int>(i), kComma), tolerances[i]);
+    }
+    EXPECT_EQ(DesignTolText(1, kPoint), "0.25 %");
+    const std::array<const char*, kPowerRatings.size() + 1> ratings{
+        "не задана", "0,063 Вт", "0,1 Вт", "0,125 Вт", "0,25 Вт", "0,5 Вт", "1 Вт", "2 Вт"};
+    for (std::size_t i = 0; i < ratings.size(); ++i) {
+        EXPECT_EQ(DesignRatingText(static_cast<int>(i), kComma), ratings[i]);
+    }
+    EXPECT_EQ(DesignRatingText(3, kPoint), "0.125 Вт");
+}
+
+// The limits keep their numbers; the units start over so that they read as the same kind of
+// size, and the request follows the mode.
+TEST(DesignChoicesTest, LimitModeResetsTheUnits) {
+    DesignPage page = DefaultDesignPage(kComma);
+    page.edLimitMinDesign = "10";
+    page.cbLimitMinUnitDesign = 0; // МОм
+    ChooseLimitMode(page, 1);
+    EXPECT_EQ(page.cbLimitModeDesign, 1);
+    EXPECT_EQ(page.cbLimitMinUnitDesign, 2); // мА
+    EXPECT_EQ(page.cbLimitMaxUnitDesign, 2);
+    EXPECT_EQ(page.edLimitMinDesign, "10");
+    DesignEntry entry = ReadDesignPage(page, kComma);
+    ASSERT_TRUE(entry.refusals.empty());
+    EXPECT_EQ(entry.request.limitMode, LimitMode::Current);
+    EXPECT_EQ(entry.request.limit.min, 0.01);
+
+    ChooseLimitMode(page, 0);
+    EXPECT_EQ(page.cbLimitMinUnitDesign, 1); // кОм
+    entry = ReadDesignPage(page, kComma);
+    ASSERT_TRUE(entry.refusals.empty());
+    EXPECT_EQ(entry.request.limitMode, LimitMode::Total);
+    EXPECT_EQ(entry.request.limit.min, 1e4);
+}
+
+// Each limit counts once however many of its fields are filled; spaces fill none.
+TEST(DesignChoicesTest, LimitsInUse) {
+    DesignPage page = DefaultDesignPage(kComma);
+    EXPECT_EQ(DesignLimitsInUse(page), 0);
+    page.edLimitMaxDesign = "100";
+    EXPECT_EQ(DesignLimitsInUse(page), 1);
+    page.edLimitMinDesign = "1";
+    EXPECT_EQ(DesignLimitsInUse(page), 1);
+    page.edRoutMinDesign = "  ";
+    EXPECT_EQ(DesignLimitsInUse(page), 1);
+    page.edRoutMaxDesign = "5";
+    page.edLoadDesign = "x"; // set, even if it does not read
+    page.cbRatingDesign = 2;
+    EXPECT_EQ(DesignLimitsInUse(page), 4);
+}
+
+} // namespace
+} // namespace karvel

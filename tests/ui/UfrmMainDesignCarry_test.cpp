@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: MIT
+// The designer page's buttons: "В расчет" and the double click enter a divider of two parts
+// into the calculation page, which is then shown calculated; a divider of three parts stays;
+// "Копировать" puts the table on the clipboard.
+#include "UfrmMainDesign_test.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QToolButton>
+
+using namespace karvel;
+using namespace karvel::test;
+
+namespace {
+
+QString Utf(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+QStringList TenToOne(std::initializer_list<const char*> more = {}) {
+    QStringList steps = Steps({"type edUoDesign 10", "type edWantedDesign 1",
+                               "choose cbTolDesign 0", "type edWindowDesign 1"});
+    for (const char* step : more) {
+        steps.append(Utf(step));
+    }
+    return steps;
+}
+
+int Position(CalcPageDriver& calc, const char* upDown) {
+    return calc.Find<QWidget>(upDown)->property("value").toInt();
+}
+
+// The first row of the table whose R1 and R2 hold `parts` parts in all, or -1.
+int RowOfParts(const DesignDriver& design, int parts) {
+    for (int row = 0; row < design.Model()->rowCount(); ++row) {
+        const QString legs = design.Row(row).section(QStringLiteral(" | "), 1, 2);
+        const bool pair = legs.contains(QString::fromUtf8("∥")) || legs.contains(QLatin1String(" + "));
+        if (pair == (parts == 3)) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+void UfrmMainDesignTest::carryFillsCalcPage_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("shown");     // Uo, R1, R2, Iд, U1, U2 with their units
+    QTest::addColumn<QStringList>("tolerance"); // the three boxes
+    QTest::addColumn<QList<int>>("positions");  // and their up-downs
+
+    // 12 V exact and 1 % parts: 0.5 % and 1 %.
+    QTest::newRow("the start table's first divider")
+        << QStringList() << 0
+        << Steps({"12.0 В", "2.4 кОм", "910.0 Ом", "3.63 мА", "8.7 В", "3.3 В"})
+        << QStringList{"0.5%", "1%", "1%"} << QList<int>{0, 1, 1};
+    // 0.1 % parts are entered at 0.5 %, a supply of 3 % at 5 %.
+    QTest::newRow("10 V to 1 V, second divider")
+        << TenToOne({"type edUoTolDesign 3"}) << 1
+        << Steps({"10.0 В", "27.0 кОм", "3.0 кОм", "0.3 мА", "9.0 В", "1.0 В"})
+        << QStringList{"5%", "0.5%", "0.5%"} << QList<int>{3, 0, 0};
+}
+
+void UfrmMainDesignTest::carryFillsCalcPage() {
+    QFETCH(QStringList, steps);
+    QFETCH(int, row);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, tolerance);
+    QFETCH(QList<int>, positions);
+
+    QVERIFY(Design().Run(steps));
+    Design().SelectRow(row);
+    QTest::mouseClick(Design().Find<QPushButton>("btnCarryDesign"), Qt::LeftButton);
+
+    QCOMPARE(Calc().Find<QTabWidget>("pcMain")->currentWidget(), Calc().Find<QWidget>("tsCalc"));
+    QCOMPARE(QApplication::focusWidget(), Calc().Find<QWidget>("edUo"));
+    QCOMPARE(Calc().Shown().mid(0, 6), Localized(shown));
+    QCOMPARE(Calc().RedFields(), QStringList());
+    for (std::size_t i = 0; i < kTolerances.size(); ++i) {
+        QCOMPARE(Calc().Find<QLineEdit>(kTolerances[i].text)->text(),
+                 Localized(tolerance[static_cast<qsizetype>(i)]));
+        QCOMPARE(Position(Calc(), kTolerances[i].upDown), positions[static_cast<qsizetype>(i)]);
+    }
+    // The menus were opened for the units: each shows its label's unit when it opens next.
+    QCOMPARE(Calc().Find<QLabel>("lblR1u")->property("Tag").toInt(),
+             shown[1].endsWith(Utf("кОм")) ? 1 : 2);
+}
+
+// A double click on a row carries that row.
+void UfrmMainDesignTest::doubleClickCarries() {
+    Design().DoubleClickRow(2);
+    QCOMPARE(Calc().Find<QTabWidget>("pcMain")->currentWidget(), Calc().Find<QWidget>("tsCalc"));
+    QCOMPARE(Calc().Shown().mid(1, 2), Localized(Steps({"240.0 Ом", "91.0 Ом"})));
+}
+
+// A leg of two parts has no place on the calculation page: the button is off and says why, and
+// a double click leaves the calculation page as it was, with a note in the status line. Within
+// a window of 20 % E3 gives dividers of two parts first, then of three.
+void UfrmMainDesignTest::threePartsAreNotCarried() {
+    QVERIFY(Design().Run(TenToOne(
+        {"check chkThreeDesign", "choose cbSeriesDesign 0", "type edWindowDesign 20"})));
+    const int three = RowOfParts(Design(), 3);
+    const int two = RowOfParts(Design(), 2);
+    QVERIFY(three > 0 && two >= 0);
+    const QStringList calcBefore = Calc().Snapshot();
+    auto* carry = Design().Find<QPushButton>("btnCarryDesign");
+    Design().SelectRow(three);
+    QVERIFY(!carry->isEnabled());
+    const QString note = Utf("Делитель из трех резисторов не переносится на страницу «Расчет»");
+    QCOMPARE(carry->toolTip(), note);
+
+    Design().DoubleClickRow(three);
+    QCOMPARE(Calc().Find<QTabWidget>("pcMain")->currentWidget(), Calc().Find<QWidget>("tsDesign"));
+    QCOMPARE(Design().Status(), note);
+    QCOMPARE(Calc().Snapshot(), calcBefore);
+
+    Design().SelectRow(two);
+    QVERIFY(carry->isEnabled());
+    QVERIFY(carry->toolTip().isEmpty());
+}
+
+// The header and every row, the cells apart by tabs, each line ended.
+void UfrmMainDesignTest::copyPutsTableOnClipboard() {
+    QVERIFY(Design().Run(TenToOne()));
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(Design().Find<QPushButton>("btnCopyDesign"), Qt::LeftButton);
+    const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 22);
+    QCOMPARE(lines[0], Utf("В окне\tR1\tR2\tU2\tОшибка\tU2 мин…макс\tТок\tRвых\tP R1\tP R2"));
+    QCOMPARE(lines[1], Localized(Utf("да\t18 кОм\t2.0 кОм\t1.000 В\t0.000 %\t0.998…1.002 В\t"
+                                     "500 мкА\t1.80 кОм\t4.50 мВт\t501 мкВт")));
+    QCOMPARE(lines.back(), QString());
+    const QStringList rows = Design().Rows();
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        QCOMPARE(lines[i + 1], QString(rows[i]).replace(QStringLiteral(" | "), QStringLiteral("\t")));
+    }
+}
