@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
 namespace karvel {
@@ -59,6 +60,9 @@ struct ExactCase {
     double ratio; // R1 : R2 of the leading divider
     double error; // its relative error
 };
+
+// The case's name, so that test listings show it rather than the bytes of the case.
+void PrintTo(const ExactCase& c, std::ostream* os) { *os << c.name; }
 
 // One sixth from E24 (7.5 : 1.5), 1/48 from E3 (47 : 1), and 42/299 from E24, which no pair
 // divides exactly: 11 : 1.8 comes nearest, 0.112 % high.

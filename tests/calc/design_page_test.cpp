@@ -6,10 +6,17 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace karvel {
+
+// The separators as they read, so that test listings show them rather than the bytes.
+void PrintTo(const NumberSeparators& s, std::ostream* os) {
+    *os << '"' << s.decimal << "\" \"" << s.thousands << '"';
+}
+
 namespace {
 
 const NumberSeparators kComma{",", " "};

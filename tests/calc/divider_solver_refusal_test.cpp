@@ -18,6 +18,9 @@ struct RejectCase {
     Quantity red;
 };
 
+// The case's name, so that test listings show it rather than the bytes of the case.
+void PrintTo(const RejectCase& c, std::ostream* os) { *os << c.name; }
+
 class RejectTest : public CalcPageTest, public ::testing::WithParamInterface<RejectCase> {};
 
 // A refused entry marks one field red and changes nothing else: no other text, colour, unit,

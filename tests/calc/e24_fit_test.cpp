@@ -2,6 +2,7 @@
 #include "calc/e24_fit.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -15,6 +16,9 @@ struct FitCase {
     FitSelection selection;
     FitTexts expected;
 };
+
+// The case's name, so that test listings show it rather than the bytes of the case.
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
 
 // Every case gives all 24 texts; in each limit pair U1 + U2 = Uo. The texts of a case in the rows
 // of the page: chosen values, nominals and their units, limits and theirs, powers and theirs.

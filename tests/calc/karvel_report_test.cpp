@@ -6,6 +6,7 @@
 #include "calc/units.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <cmath>
 #include <random>
@@ -150,6 +151,9 @@ struct PowerCase {
     const char* p1;
     const char* p2;
 };
+
+// The case's name, so that test listings show it rather than the bytes of the case.
+void PrintTo(const PowerCase& c, std::ostream* os) { *os << c.name; }
 
 const PowerCase kPowerCases[] = {
     {"StartValues", "10", "10", "10", {4, 4, 4},
