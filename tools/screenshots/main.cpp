@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Renders Karvel's windows to PNG files, for looking at them, for the README and the guide:
-//   karvel_screenshots <folder>
+//   karvel_screenshots [--dark] <folder>
+// With --dark the windows are drawn by the Fusion style with the dark palette commonly given to
+// it, to look at them as users of dark desktops see them.
 // Run it under the offscreen platform (QT_QPA_PLATFORM=offscreen) or on a display.
 #include "karvel_resources.h"
 #include "ui/UfrmAbout.h"
@@ -13,6 +15,8 @@
 #include <QDir>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPalette>
+#include <QStyleFactory>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -43,19 +47,44 @@ bool SaveDesignPage(QWidget& main, QTabWidget* pages, const QDir& folder) {
     return ok;
 }
 
+void UseDarkPalette() {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QColor window(53, 53, 53);
+    const QColor accent(42, 130, 218);
+    QPalette palette(window, window);
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::ButtonText, QPalette::Text, QPalette::ToolTipText,
+          QPalette::HighlightedText}) {
+        palette.setColor(role, Qt::white);
+    }
+    palette.setColor(QPalette::Base, QColor(42, 42, 42));
+    palette.setColor(QPalette::AlternateBase, window);
+    palette.setColor(QPalette::ToolTipBase, window);
+    for (const QPalette::ColorRole role :
+         {QPalette::Link, QPalette::LinkVisited, QPalette::Highlight}) {
+        palette.setColor(role, accent);
+    }
+    QApplication::setPalette(palette);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Karvel"));
     QApplication::setWindowIcon(karvel::AppIcon());
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: karvel_screenshots <folder>\n");
+    const bool dark = argc == 3 && QByteArray(argv[1]) == "--dark";
+    if (argc != 2 && !dark) {
+        std::fprintf(stderr, "usage: karvel_screenshots [--dark] <folder>\n");
         return 2;
     }
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (dark) {
+        UseDarkPalette();
+    }
+    const char* const path = argv[argc - 1];
+    const QDir folder(QString::fromLocal8Bit(path));
     if (!QDir().mkpath(folder.path())) {
-        std::fprintf(stderr, "karvel_screenshots: cannot create %s\n", argv[1]);
+        std::fprintf(stderr, "karvel_screenshots: cannot create %s\n", path);
         return 1;
     }
     karvel::TfrmMain main({".", " "});
