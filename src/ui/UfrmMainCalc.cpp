@@ -123,17 +123,7 @@ constexpr auto kOtherTexts = std::to_array<AccessibleControl>({
 // other controls'. A field's description names the unit its label shows and follows it
 // (DescribeCalcUnits).
 std::span<const AccessibleControl> TfrmMain::CalcPageTexts() {
-    static constexpr auto kTexts = [] {
-        std::array<AccessibleControl, kQuantityCount + kOtherTexts.size()> texts{};
-        std::size_t i = 0;
-        for (const CalcField& field : kCalcFields) {
-            texts[i++] = field.texts;
-        }
-        for (const AccessibleControl& other : kOtherTexts) {
-            texts[i++] = other;
-        }
-        return texts;
-    }();
+    static constexpr auto kTexts = JoinAccessibleTexts(kCalcFields, kOtherTexts);
     return kTexts;
 }
 

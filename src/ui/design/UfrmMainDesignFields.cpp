@@ -114,17 +114,7 @@ std::span<const AccessibleControl> TDesignPage::PageTexts() {
         }
         return true;
     }());
-    static constexpr auto kTexts = [] {
-        std::array<AccessibleControl, kDesignEditCount + kOtherTexts.size()> texts{};
-        std::size_t i = 0;
-        for (const EditField& field : kEditFields) {
-            texts[i++] = field.texts;
-        }
-        for (const AccessibleControl& other : kOtherTexts) {
-            texts[i++] = other;
-        }
-        return texts;
-    }();
+    static constexpr auto kTexts = JoinAccessibleTexts(kEditFields, kOtherTexts);
     return kTexts;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <span>
 
 class QWidget;
@@ -28,6 +30,23 @@ struct AccessiblePage {
     QWidget* root;
     std::span<const AccessibleControl> controls;
 };
+
+// One page's table: the texts of its value fields, kept in the rows of its field table, then
+// those of its other controls. For a static table built at compile time.
+template <typename Field, std::size_t Fields, std::size_t Others>
+constexpr std::array<AccessibleControl, Fields + Others>
+JoinAccessibleTexts(const std::array<Field, Fields>& fields,
+                    const std::array<AccessibleControl, Others>& others) {
+    std::array<AccessibleControl, Fields + Others> texts{};
+    std::size_t i = 0;
+    for (const Field& field : fields) {
+        texts[i++] = field.texts;
+    }
+    for (const AccessibleControl& other : others) {
+        texts[i++] = other;
+    }
+    return texts;
+}
 
 // Gives every control of the table its name, its buddies and its description. Called once per
 // root, after the controls exist; a control missing under the root is a fault of the table.
