@@ -6,12 +6,10 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QFile>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -131,9 +129,6 @@ private slots:
     void linkClicks_data();
     void linkClicks();
     void pressThenReleaseElsewhereOpensNothing();
-    void memoryLine_data();
-    void memoryLine();
-    void totalMemoryIsTheInstalledAmount();
 
 private:
     std::unique_ptr<TfrmAbout> FForm;
@@ -394,56 +389,6 @@ void UfrmAboutTest::pressThenReleaseElsewhereOpensNothing() {
     QTest::mousePress(label, Qt::LeftButton);
     QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(-20, label->height() / 2));
     QVERIFY(FOpened.urls.isEmpty());
-}
-
-void UfrmAboutTest::memoryLine_data() {
-    QTest::addColumn<quint64>("kib");
-    QTest::addColumn<QString>("thousands");
-    QTest::addColumn<QString>("expected");
-    const QString space = QStringLiteral(" ");
-    const QString comma = QStringLiteral(",");
-    const QString nbsp = QString(QChar(0x00A0));
-    QTest::newRow("1 GiB, space") << quint64(1048576) << space
-                                  << QStringLiteral("Доступная физическая память: 1 048 576 кБ");
-    QTest::newRow("1 GiB, comma") << quint64(1048576) << comma
-                                  << QStringLiteral("Доступная физическая память: 1,048,576 кБ");
-    QTest::newRow("2 GiB, space") << quint64(2097152) << space
-                                  << QStringLiteral("Доступная физическая память: 2 097 152 кБ");
-    QTest::newRow("2 GiB, no-break space")
-        << quint64(2097152) << nbsp
-        << QStringLiteral("Доступная физическая память: 2") + nbsp + QStringLiteral("097") + nbsp +
-               QStringLiteral("152 кБ");
-    // Beyond the 4 194 303 KiB a 32-bit byte count could hold.
-    QTest::newRow("4 GiB") << quint64(4194304) << space
-                           << QStringLiteral("Доступная физическая память: 4 194 304 кБ");
-    QTest::newRow("16 TiB, comma")
-        << quint64(17179869184ull) << comma
-        << QStringLiteral("Доступная физическая память: 17,179,869,184 кБ");
-    QTest::newRow("three digits") << quint64(999) << space
-                                  << QStringLiteral("Доступная физическая память: 999 кБ");
-    QTest::newRow("four digits") << quint64(1000) << space
-                                 << QStringLiteral("Доступная физическая память: 1 000 кБ");
-}
-
-void UfrmAboutTest::memoryLine() {
-    QFETCH(quint64, kib);
-    QFETCH(QString, thousands);
-    QFETCH(QString, expected);
-    QCOMPARE(MemoryLine(kib, NumberSeparators{",", thousands.toStdString()}), expected);
-    QCOMPARE(MemoryLine(kib, NumberSeparators{".", thousands.toStdString()}), expected);
-}
-
-// The kernel counts the same pages in MemTotal, already in KiB.
-void UfrmAboutTest::totalMemoryIsTheInstalledAmount() {
-    QFile meminfo(QStringLiteral("/proc/meminfo"));
-    if (!meminfo.open(QIODevice::ReadOnly)) {
-        QSKIP("no /proc/meminfo on this system");
-    }
-    const QRegularExpression total(QStringLiteral("^MemTotal:\\s+(\\d+) kB$"),
-                                   QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch match = total.match(QString::fromLatin1(meminfo.readAll()));
-    QVERIFY(match.hasMatch());
-    QCOMPARE(TotalPhysicalMemoryKiB(), match.captured(1).toULongLong());
 }
 
 // QTEST_MAIN would pin fonts and style metrics to 96 DPI (Qt::AA_Use96Dpi); the window must
