@@ -10,12 +10,12 @@
 namespace karvel {
 namespace {
 
-struct OptionSpec {
+struct OptionRule {
     std::string_view name;
     bool takesValue;
 };
 
-constexpr std::array<OptionSpec, 23> kOptions{{
+constexpr std::array<OptionRule, 23> kOptions{{
     {"--uo", true},        {"--uo-tol", true},      {"--u2", true},          {"--u1", true},
     {"--window", true},    {"--min", true},         {"--max", true},         {"--series", true},
     {"--tol", true},       {"--rmin", true},        {"--rmax", true},        {"--total-min", true},
@@ -24,10 +24,10 @@ constexpr std::array<OptionSpec, 23> kOptions{{
     {"--three", false},    {"--json", false},       {"--help", false},
 }};
 
-const OptionSpec* FindSpec(std::string_view name) {
-    for (const OptionSpec& spec : kOptions) {
-        if (spec.name == name) {
-            return &spec;
+const OptionRule* FindRule(std::string_view name) {
+    for (const OptionRule& rule : kOptions) {
+        if (rule.name == name) {
+            return &rule;
         }
     }
     return nullptr;
@@ -168,24 +168,24 @@ FindParse ParseFindOptions(std::span<const std::string_view> args) {
         }
     }
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const OptionSpec* spec = FindSpec(args[i]);
-        if (spec == nullptr) {
+        const OptionRule* rule = FindRule(args[i]);
+        if (rule == nullptr) {
             result.error = "неизвестный параметр " + Quoted(args[i]);
             return result;
         }
-        if (given.contains(spec->name)) {
-            result.error = std::string(spec->name) + " задан дважды";
+        if (given.contains(rule->name)) {
+            result.error = std::string(rule->name) + " задан дважды";
             return result;
         }
         std::string_view value;
-        if (spec->takesValue) {
+        if (rule->takesValue) {
             if (i + 1 == args.size() || args[i + 1].starts_with("--")) {
-                result.error = "нет значения у " + std::string(spec->name);
+                result.error = "нет значения у " + std::string(rule->name);
                 return result;
             }
             value = args[++i];
         }
-        given[spec->name] = value;
+        given[rule->name] = value;
     }
     Builder in(std::move(given));
     FindOptions options;
