@@ -65,7 +65,8 @@ void BM_KeyToTableE96(benchmark::State& state) {
         keys.push_back(took.count());
         SendKey(wanted, QEvent::KeyRelease, key, text);
         append = !append;
-        if (table->rowCount() != 20 || table->index(0, 1).data().toString() + wanted->text() == before) {
+        if (table->rowCount() != 20 ||
+            table->index(0, 1).data().toString() + wanted->text() == before) {
             state.SkipWithError("the key did not bring a new table");
             break;
         }

@@ -26,11 +26,20 @@ struct ShortestCase {
 
 TEST(ShortestTextTest, MovesTheSeparatorWithoutRounding) {
     const ShortestCase cases[] = {
-        {4700, 3, "4,7"},     {0.47, -3, "470"},        {12.5, 0, "12,5"},
-        {0.1, 3, "0,0001"},   {1e6, 6, "1"},            {988e6, 6, "988"},
-        {4990, 3, "4,99"},    {1000, 0, "1000"},        {3.3, 0, "3,3"},
-        {0.05, -3, "50"},     {5e-7, -6, "0,5"},        {1e6, 3, "1000"},
-        {12.345678, 0, "12,345678"},  {0.1 + 0.2, 0, "0,30000000000000004"},
+        {4700, 3, "4,7"},
+        {0.47, -3, "470"},
+        {12.5, 0, "12,5"},
+        {0.1, 3, "0,0001"},
+        {1e6, 6, "1"},
+        {988e6, 6, "988"},
+        {4990, 3, "4,99"},
+        {1000, 0, "1000"},
+        {3.3, 0, "3,3"},
+        {0.05, -3, "50"},
+        {5e-7, -6, "0,5"},
+        {1e6, 3, "1000"},
+        {12.345678, 0, "12,345678"},
+        {0.1 + 0.2, 0, "0,30000000000000004"},
     };
     for (const ShortestCase& c : cases) {
         EXPECT_EQ(ShortestText(c.x, c.shift, kComma), c.text) << c.x << " shift " << c.shift;
@@ -39,9 +48,9 @@ TEST(ShortestTextTest, MovesTheSeparatorWithoutRounding) {
 }
 
 TEST(TolPositionTest, NearestUpDownPositionNotBelow) {
-    const std::pair<double, int> cases[] = {{0, 0},   {0.1, 0}, {0.25, 0}, {0.5, 0}, {0.6, 1},
-                                            {1, 1},   {2, 2},   {3, 3},    {5, 3},   {7.5, 4},
-                                            {10, 4},  {20, 5},  {25, 5}};
+    const std::pair<double, int> cases[] = {{0, 0},  {0.1, 0}, {0.25, 0}, {0.5, 0}, {0.6, 1},
+                                            {1, 1},  {2, 2},   {3, 3},    {5, 3},   {7.5, 4},
+                                            {10, 4}, {20, 5},  {25, 5}};
     for (const auto& [percent, position] : cases) {
         EXPECT_EQ(TolPositionAtLeast(percent), position) << percent;
         if (percent <= 20) {
@@ -73,11 +82,29 @@ struct CarryCase {
 // Ohm in ohms, 0.5 V in millivolts, 0.47 Ohm in milliohms.
 TEST(CarryToCalcTest, TwoPartsInTheCalculationPagesUnits) {
     const CarryCase cases[] = {
-        {"12 V exact, 1 % parts", 12, 0, 1, 4700, 2000, kComma,
+        {"12 V exact, 1 % parts",
+         12,
+         0,
+         1,
+         4700,
+         2000,
+         kComma,
          {{"12", kRangeBase}, {"4,7", kResRangeKilo}, {"2", kResRangeKilo}, {0, 1, 1}}},
-        {"at the thresholds, 0.1 % parts, supply 3 %", 0.5, 3, 0.1, 1000, 0.47, kPoint,
+        {"at the thresholds, 0.1 % parts, supply 3 %",
+         0.5,
+         3,
+         0.1,
+         1000,
+         0.47,
+         kPoint,
          {{"500", kRangeMilli}, {"1000", kResRangeOhm}, {"470", kResRangeMilli}, {3, 0, 0}}},
-        {"megaohms and kilovolts", 1500, 20, 20, 2.2e6, 1.5e6, kComma,
+        {"megaohms and kilovolts",
+         1500,
+         20,
+         20,
+         2.2e6,
+         1.5e6,
+         kComma,
          {{"1,5", kRangeKilo}, {"2,2", kResRangeMega}, {"1,5", kResRangeMega}, {5, 5, 5}}},
     };
     for (const CarryCase& c : cases) {

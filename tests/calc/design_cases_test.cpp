@@ -62,7 +62,9 @@ struct ExactCase {
 };
 
 // The case's name, so that test listings show it rather than the bytes of the case.
-void PrintTo(const ExactCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ExactCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // One sixth from E24 (7.5 : 1.5), 1/48 from E3 (47 : 1), and 42/299 from E24, which no pair
 // divides exactly: 11 : 1.8 comes nearest, 0.112 % high.

@@ -19,7 +19,9 @@ struct RejectCase {
 };
 
 // The case's name, so that test listings show it rather than the bytes of the case.
-void PrintTo(const RejectCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RejectCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RejectTest : public CalcPageTest, public ::testing::WithParamInterface<RejectCase> {};
 

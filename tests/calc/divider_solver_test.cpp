@@ -103,7 +103,9 @@ struct EntryCase {
 };
 
 // The case's name, so that test listings show it rather than the bytes of the case.
-void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EntryCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class EntryTest : public CalcPageTest, public ::testing::WithParamInterface<EntryCase> {};
 

@@ -18,7 +18,9 @@ struct FitCase {
 };
 
 // The case's name, so that test listings show it rather than the bytes of the case.
-void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FitCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // Every case gives all 24 texts; in each limit pair U1 + U2 = Uo. The texts of a case in the rows
 // of the page: chosen values, nominals and their units, limits and theirs, powers and theirs.

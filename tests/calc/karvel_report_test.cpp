@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: MIT
+#include "calc/divider.h"
 #include "calc/divider_solver.h"
 #include "calc/karvel_report.h"
-
-#include "calc/divider.h"
 #include "calc/units.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <ostream>
-
-#include <cmath>
 #include <random>
 #include <string>
 #include <tuple>
@@ -153,17 +151,34 @@ struct PowerCase {
 };
 
 // The case's name, so that test listings show it rather than the bytes of the case.
-void PrintTo(const PowerCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PowerCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const PowerCase kPowerCases[] = {
-    {"StartValues", "10", "10", "10", {4, 4, 4},
-     "P1 = 2.5 Вт [1.82...3.36]", "P2 = 2.5 Вт [1.82...3.36]"},
+    {"StartValues",
+     "10",
+     "10",
+     "10",
+     {4, 4, 4},
+     "P1 = 2.5 Вт [1.82...3.36]",
+     "P2 = 2.5 Вт [1.82...3.36]"},
     // The corners of U2's extremes give [107.13...90.5] here.
-    {"UnequalResistors", "10", "10", "1000", {0, 5, 4},
-     "P1 = 0.98 мВт [0.65...1.46]", "P2 = 98.03 мВт [88.07...110.26]"},
+    {"UnequalResistors",
+     "10",
+     "10",
+     "1000",
+     {0, 5, 4},
+     "P1 = 0.98 мВт [0.65...1.46]",
+     "P2 = 98.03 мВт [88.07...110.26]"},
     // R1's wide band holds R2's low end, where P1 peaks; P2 peaks at the low end of R1's band.
-    {"PeakInsideTheBand", "5", "1000", "1000", {2, 5, 0},
-     "P1 = 6.25 мВт [5.9...6.54]", "P2 = 6.25 мВт [4.96...8.03]"},
+    {"PeakInsideTheBand",
+     "5",
+     "1000",
+     "1000",
+     {2, 5, 0},
+     "P1 = 6.25 мВт [5.9...6.54]",
+     "P2 = 6.25 мВт [4.96...8.03]"},
 };
 
 class ReportPowerTest : public ReportTest, public ::testing::WithParamInterface<PowerCase> {};

@@ -55,8 +55,7 @@ inline std::uint64_t CanonicalDouble(double x) {
 enum class Op { Add, Sub, Mul, Div, None };
 
 // One operation in either arithmetic, SoftWide or the x87 long double.
-template <class Number>
-Number Apply(Op op, const Number& a, const Number& b) {
+template <class Number> Number Apply(Op op, const Number& a, const Number& b) {
     switch (op) {
     case Op::Add:
         return a + b;

@@ -30,9 +30,8 @@ Outcome RunProgram(const std::string& args) {
                              ::testing::UnitTest::GetInstance()->current_test_info()->name();
     const std::string out = stem + "_out.txt";
     const std::string err = stem + "_err.txt";
-    const std::string command =
-        std::string(KARVEL_FIND_LAUNCHER) + " '" + KARVEL_FIND_PROGRAM + "' " + args + " >'" + out +
-        "' 2>'" + err + "'";
+    const std::string command = std::string(KARVEL_FIND_LAUNCHER) + " '" + KARVEL_FIND_PROGRAM +
+                                "' " + args + " >'" + out + "' 2>'" + err + "'";
     const int raw = std::system(command.c_str());
     Outcome run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

@@ -14,8 +14,8 @@ namespace karvel::test {
 
 // A suite of tests on the main window. Each test gets a fresh window, shown and active, on the
 // page the suite starts on (the designer page with its first table in); a popup the test leaves
-// open is closed before the window goes, so that the next test starts without it. The suites run once per decimal separator, and the log
-// says which.
+// open is closed before the window goes, so that the next test starts without it. The suites run
+// once per decimal separator, and the log says which.
 class WindowSuite : public QObject {
     Q_OBJECT
 

@@ -34,7 +34,8 @@ int Position(CalcPageDriver& calc, const char* upDown) {
 int RowOfParts(const DesignDriver& design, int parts) {
     for (int row = 0; row < design.Model()->rowCount(); ++row) {
         const QString legs = design.Row(row).section(QStringLiteral(" | "), 1, 2);
-        const bool pair = legs.contains(QString::fromUtf8("∥")) || legs.contains(QLatin1String(" + "));
+        const bool pair =
+            legs.contains(QString::fromUtf8("∥")) || legs.contains(QLatin1String(" + "));
         if (pair == (parts == 3)) {
             return row;
         }
@@ -99,8 +100,8 @@ void UfrmMainDesignTest::doubleClickCarries() {
 // a double click leaves the calculation page as it was, with a note in the status line. Within
 // a window of 20 % E3 gives dividers of two parts first, then of three.
 void UfrmMainDesignTest::threePartsAreNotCarried() {
-    QVERIFY(Design().Run(TenToOne(
-        {"check chkThreeDesign", "choose cbSeriesDesign 0", "type edWindowDesign 20"})));
+    QVERIFY(Design().Run(
+        TenToOne({"check chkThreeDesign", "choose cbSeriesDesign 0", "type edWindowDesign 20"})));
     const int three = RowOfParts(Design(), 3);
     const int two = RowOfParts(Design(), 2);
     QVERIFY(three > 0 && two >= 0);
@@ -134,6 +135,7 @@ void UfrmMainDesignTest::copyPutsTableOnClipboard() {
     QCOMPARE(lines.back(), QString());
     const QStringList rows = Design().Rows();
     for (qsizetype i = 0; i < rows.size(); ++i) {
-        QCOMPARE(lines[i + 1], QString(rows[i]).replace(QStringLiteral(" | "), QStringLiteral("\t")));
+        QCOMPARE(lines[i + 1],
+                 QString(rows[i]).replace(QStringLiteral(" | "), QStringLiteral("\t")));
     }
 }

@@ -65,8 +65,9 @@ void UfrmMainDesignLookTest::chartGeometry() {
     const std::vector<ChartBand> list(bands.begin(), bands.end());
     const ChartShapes shapes = LayOutBands(list, windowMin, windowMax, plot, places, 1);
     const auto near = [](double a, double b) { return std::abs(a - b) < 1e-9; };
-    QVERIFY2(near(shapes.window.left(), window.left()) && near(shapes.window.right(), window.right()),
-             qPrintable(QStringLiteral("%1..%2").arg(shapes.window.left()).arg(shapes.window.right())));
+    QVERIFY2(
+        near(shapes.window.left(), window.left()) && near(shapes.window.right(), window.right()),
+        qPrintable(QStringLiteral("%1..%2").arg(shapes.window.left()).arg(shapes.window.right())));
     QCOMPARE(shapes.window.top(), plot.top());
     QCOMPARE(shapes.window.bottom(), plot.bottom());
     QCOMPARE(shapes.rows.size(), std::size_t(bars.size()));
@@ -82,7 +83,8 @@ void UfrmMainDesignLookTest::chartGeometry() {
                                 .arg(row.bar.top())
                                 .arg(row.bar.width())
                                 .arg(row.bar.height())));
-        QVERIFY(near(row.dot.x(), dots[qsizetype(i)].x()) && near(row.dot.y(), dots[qsizetype(i)].y()));
+        QVERIFY(near(row.dot.x(), dots[qsizetype(i)].x()) &&
+                near(row.dot.y(), dots[qsizetype(i)].y()));
         QCOMPARE(row.strip, QRectF(0, places[i].top, 120, 30));
         QCOMPARE(row.selected, i == 1);
         QCOMPARE(row.fits, list[i].fits);
@@ -151,14 +153,15 @@ void UfrmMainDesignLookTest::chartReadsUnderDarkPalette() {
         // A point of the bar clear of its dot, and the strip's ground outside and inside the
         // window (the window's ends are lines of their own).
         const bool leftFree = row.dot.x() - row.bar.left() > row.bar.right() - row.dot.x();
-        const QPointF ink(leftFree ? row.bar.left() + 1 : row.bar.right() - 1, row.bar.center().y());
+        const QPointF ink(leftFree ? row.bar.left() + 1 : row.bar.right() - 1,
+                          row.bar.center().y());
         QVERIFY(std::abs(ink.x() - row.dot.x()) > row.bar.height() + 2);
         const double y = row.strip.top() + 2;
         const QRgb bar = pixel(ink);
-        const QList<QRgb> grounds =
-            row.selected ? QList<QRgb>{pixel({row.strip.left() + 1, y})}
-                         : QList<QRgb>{pixel({row.strip.left() + 1, y}),
-                                       pixel({shapes.window.center().x(), y})};
+        const QList<QRgb> grounds = row.selected
+                                        ? QList<QRgb>{pixel({row.strip.left() + 1, y})}
+                                        : QList<QRgb>{pixel({row.strip.left() + 1, y}),
+                                                      pixel({shapes.window.center().x(), y})};
         for (const QRgb ground : grounds) {
             if (Contrast(bar, ground) < 3) {
                 faint.append(QStringLiteral("row %1: %2 on %3")
@@ -170,6 +173,6 @@ void UfrmMainDesignLookTest::chartReadsUnderDarkPalette() {
     }
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QLatin1Char('\n'))));
     QVERIFY(outside > 0 && outside < int(shapes.rows.size()) - 1);
-    QVERIFY(std::any_of(shapes.rows.begin(), shapes.rows.end(), [](const auto& r) { return r.selected; }));
+    QVERIFY(std::any_of(shapes.rows.begin(), shapes.rows.end(),
+                        [](const auto& r) { return r.selected; }));
 }
-

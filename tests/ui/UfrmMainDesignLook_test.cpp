@@ -3,6 +3,7 @@
 // tab or the page, none over another, in every shape the page takes; the names a screen reader
 // says and the Tab order.
 #include "UfrmMainDesignLook_test.h"
+
 #include "ui/design/UfrmMainDesign.h"
 
 #include <QAccessible>
@@ -28,8 +29,9 @@ QString Description(QObject* object) {
 // What must hold of one control for it to show whole: its caption, items or text fit its box.
 QString CutShort(QWidget* w) {
     if (auto* label = qobject_cast<QLabel*>(w)) {
-        const bool whole = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
-                                             : label->width() >= label->sizeHint().width();
+        const bool whole = label->wordWrap()
+                               ? label->heightForWidth(label->width()) <= label->height()
+                               : label->width() >= label->sizeHint().width();
         return whole ? QString() : label->text();
     }
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
@@ -37,7 +39,8 @@ QString CutShort(QWidget* w) {
     }
     if (qobject_cast<QComboBox*>(w) != nullptr || qobject_cast<QAbstractButton*>(w) != nullptr ||
         qobject_cast<QAbstractSpinBox*>(w) != nullptr) {
-        return w->width() >= w->sizeHint().width() ? QString() : QStringLiteral("narrower than its text");
+        return w->width() >= w->sizeHint().width() ? QString()
+                                                   : QStringLiteral("narrower than its text");
     }
     return {};
 }
@@ -66,7 +69,6 @@ void CheckControls(QWidget* parent, QStringList& faults) {
 }
 
 } // namespace
-
 
 // Start-up builds nothing of the page; its first showing builds it all and starts its search.
 void UfrmMainDesignLookTest::notBuiltUntilShown() {
@@ -97,10 +99,10 @@ void UfrmMainDesignLookTest::controlsWhole_data() {
                   "choose cbTolDesign 1"})
         << 0;
     QTest::newRow("a thousand rows") << Steps({"type edWindowDesign 50", "count 1000"}) << 0;
-    QTest::newRow("every limit")
-        << Steps({"type edLimitMinDesign 1", "type edLimitMaxDesign 100", "type edRoutMaxDesign 50",
-                  "type edLoadDesign 470", "choose cbRatingDesign 3"})
-        << 1;
+    QTest::newRow("every limit") << Steps({"type edLimitMinDesign 1", "type edLimitMaxDesign 100",
+                                           "type edRoutMaxDesign 50", "type edLoadDesign 470",
+                                           "choose cbRatingDesign 3"})
+                                 << 1;
     QTest::newRow("a current") << Steps({"choose cbLimitModeDesign 1", "type edLimitMaxDesign 10",
                                          "unit lblLimitMinUnitDesign мкА"})
                                << 1;
@@ -210,11 +212,11 @@ void UfrmMainDesignLookTest::unitDescriptionsFollowUnits() {
 // Tab goes through the task row by row, then the table and the buttons; the limits, on the tab
 // not shown, are passed by.
 void UfrmMainDesignLookTest::tabOrder() {
-    const QStringList expected{"edUoDesign",     "edUoTolDesign",   "cbSideDesign",
-                               "edWantedDesign", "cbWindowModeDesign", "edWindowDesign",
-                               "cbSeriesDesign", "cbTolDesign",     "edPartMinDesign",
-                               "edPartMaxDesign", "chkThreeDesign", "tblDesign",
-                               "btnCarryDesign", "btnCopyDesign"};
+    const QStringList expected{"edUoDesign",      "edUoTolDesign",      "cbSideDesign",
+                               "edWantedDesign",  "cbWindowModeDesign", "edWindowDesign",
+                               "cbSeriesDesign",  "cbTolDesign",        "edPartMinDesign",
+                               "edPartMaxDesign", "chkThreeDesign",     "tblDesign",
+                               "btnCarryDesign",  "btnCopyDesign"};
     QWidget* first = Design().Find("edUoDesign");
     first->setFocus();
     QStringList visited{first->objectName()};

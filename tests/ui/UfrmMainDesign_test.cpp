@@ -104,7 +104,8 @@ void UfrmMainDesignTest::entries() {
     QCOMPARE(Design().Header(), header);
     QCOMPARE(Design().Row(0), Localized(first));
     QCOMPARE(Design().Status(), status);
-    QCOMPARE(Design().Model()->rowCount(), status.section(QLatin1Char(' '), 2, 2).chopped(1).toInt());
+    QCOMPARE(Design().Model()->rowCount(),
+             status.section(QLatin1Char(' '), 2, 2).chopped(1).toInt());
 }
 
 void UfrmMainDesignTest::refusedFieldTurnsRed_data() {
@@ -114,7 +115,8 @@ void UfrmMainDesignTest::refusedFieldTurnsRed_data() {
 
     QTest::newRow("letters in Uo") << "edUoDesign"
                                    << "abc" << Utf("Не число");
-    QTest::newRow("empty part minimum") << "edPartMinDesign" << QString() << Utf("Введите значение");
+    QTest::newRow("empty part minimum")
+        << "edPartMinDesign" << QString() << Utf("Введите значение");
     QTest::newRow("wanted above the supply")
         << "edWantedDesign"
         << "15" << Utf("Напряжение должно быть меньше напряжения питания");

@@ -5,8 +5,8 @@
 // as before. An address the desktop takes shows nothing.
 #include "ui/UfrmAbout.h"
 #include "ui/UfrmMain.h"
-#include "util/help_document.h"
 #include "url_recorder.h"
+#include "util/help_document.h"
 #include "util/qorUtils.h"
 #include "util/qor_open.h"
 

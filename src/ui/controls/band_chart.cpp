@@ -54,8 +54,8 @@ ChartShapes LayOutBands(std::span<const ChartBand> bands, double windowMin, doub
                         const QRectF& plot, std::span<const ChartRowPlace> places, int selected) {
     const Scale scale = ScaleOf(bands, windowMin, windowMax, plot);
     ChartShapes shapes;
-    shapes.window = QRectF(QPointF(scale.X(windowMin), plot.top()),
-                           QPointF(scale.X(windowMax), plot.bottom()));
+    shapes.window =
+        QRectF(QPointF(scale.X(windowMin), plot.top()), QPointF(scale.X(windowMax), plot.bottom()));
     for (const ChartRowPlace& place : places) {
         if (place.row < 0 || place.row >= static_cast<int>(bands.size())) {
             continue;
@@ -65,11 +65,10 @@ ChartShapes LayOutBands(std::span<const ChartBand> bands, double windowMin, doub
         const double thickness = place.height / 5;
         const double left = scale.X(band.low);
         const double width = std::max(1.0, scale.X(band.high) - left);
-        shapes.rows.push_back({place.row,
-                               QRectF(plot.left(), place.top, plot.width(), place.height),
-                               QRectF(left, middle - thickness / 2, width, thickness),
-                               QPointF(scale.X(band.nominal), middle), band.fits,
-                               place.row == selected});
+        shapes.rows.push_back(
+            {place.row, QRectF(plot.left(), place.top, plot.width(), place.height),
+             QRectF(left, middle - thickness / 2, width, thickness),
+             QPointF(scale.X(band.nominal), middle), band.fits, place.row == selected});
     }
     return shapes;
 }

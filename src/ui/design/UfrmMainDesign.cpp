@@ -215,20 +215,19 @@ void TDesignPage::CreateLimitsPage(QWidget* g) {
     lblLoadUnitDesign = CreateUnit(g, "lblLoadUnitDesign", kLimitFields + 46, kRow3);
 
     lblRatingDesign = CreateCaption(g, "lblRatingDesign", kLimitRight, kRow1, "Мощность:");
-    cbRatingDesign =
-        CreateChoice(g, "cbRatingDesign", kLimitRightFields, kRow1, 87,
-                     Items(kPowerRatings.size() + 1, DesignRatingText, FSeparators));
+    cbRatingDesign = CreateChoice(g, "cbRatingDesign", kLimitRightFields, kRow1, 87,
+                                  Items(kPowerRatings.size() + 1, DesignRatingText, FSeparators));
     lblCountDesign = CreateCaption(g, "lblCountDesign", kLimitRight, kRow2, "Строк:");
-    spnCountDesign = CreateControl<QSpinBox>(g, "spnCountDesign",
-                                             {kLimitRightFields, kRow2, 64, kFieldHeight});
+    spnCountDesign =
+        CreateControl<QSpinBox>(g, "spnCountDesign", {kLimitRightFields, kRow2, 64, kFieldHeight});
     spnCountDesign->setRange(1, kMaxDesignCount);
     SetBold(spnCountDesign, true);
 }
 
 void TDesignPage::CreateResults(QWidget* body) {
     FTable = new DesignTableModel(this);
-    tblDesign = CreateControl<QTableView>(body, "tblDesign",
-                                          {8, kResultsTop, kTableWidth, kResultsHeight});
+    tblDesign =
+        CreateControl<QTableView>(body, "tblDesign", {8, kResultsTop, kTableWidth, kResultsHeight});
     tblDesign->setModel(FTable);
     tblDesign->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblDesign->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -239,20 +238,18 @@ void TDesignPage::CreateResults(QWidget* body) {
     tblDesign->verticalHeader()->setDefaultSectionSize(tblDesign->fontMetrics().height() + 6);
     tblDesign->horizontalHeader()->setHighlightSections(false);
     tblDesign->horizontalHeader()->setResizeContentsPrecision(kSizedRows);
-    lblEmptyDesign = CreateLabel(body, "lblEmptyDesign",
-                                 {8, kResultsTop, kTableWidth, kResultsHeight}, QString(), false,
-                                 false);
+    lblEmptyDesign =
+        CreateLabel(body, "lblEmptyDesign", {8, kResultsTop, kTableWidth, kResultsHeight},
+                    QString(), false, false);
     lblEmptyDesign->setWordWrap(true);
     lblEmptyDesign->setAlignment(Qt::AlignCenter);
     lblEmptyDesign->hide();
-    imgBandsDesign = CreateControl<TBandChart>(body, "imgBandsDesign",
-                                               {kChartLeft, kResultsTop, kChartWidth,
-                                                kResultsHeight});
+    imgBandsDesign = CreateControl<TBandChart>(
+        body, "imgBandsDesign", {kChartLeft, kResultsTop, kChartWidth, kResultsHeight});
     imgBandsDesign->Follow(tblDesign);
 
-    lblStatusDesign = CreateLabel(body, "lblStatusDesign",
-                                  {8, kButtonTop + 5, 252, kCaptionHeight}, QString(), false,
-                                  false);
+    lblStatusDesign = CreateLabel(body, "lblStatusDesign", {8, kButtonTop + 5, 252, kCaptionHeight},
+                                  QString(), false, false);
     btnCarryDesign = CreateControl<QPushButton>(body, "btnCarryDesign", {264, kButtonTop, 80, 23},
                                                 QStringLiteral("В расчет"));
     btnCopyDesign = CreateControl<QPushButton>(body, "btnCopyDesign", {348, kButtonTop, 89, 23},
@@ -266,12 +263,12 @@ void TDesignPage::CreateResults(QWidget* body) {
 // The task row by row, then the limits, then the table and the buttons; the tabs' bar comes
 // before the task.
 void TDesignPage::SetPageTabOrder() {
-    SetTabOrder({pcTaskDesign,      edUoDesign,        edUoTolDesign,     cbSideDesign,
-                 edWantedDesign,    cbWindowModeDesign, edWindowDesign,   edWindowMinDesign,
-                 edWindowMaxDesign, cbSeriesDesign,    cbTolDesign,       edPartMinDesign,
-                 edPartMaxDesign,   chkThreeDesign,    cbLimitModeDesign, edLimitMinDesign,
-                 edLimitMaxDesign,  edRoutMinDesign,   edRoutMaxDesign,   edLoadDesign,
-                 cbRatingDesign,    spnCountDesign,    tblDesign,         btnCarryDesign,
+    SetTabOrder({pcTaskDesign,      edUoDesign,         edUoTolDesign,     cbSideDesign,
+                 edWantedDesign,    cbWindowModeDesign, edWindowDesign,    edWindowMinDesign,
+                 edWindowMaxDesign, cbSeriesDesign,     cbTolDesign,       edPartMinDesign,
+                 edPartMaxDesign,   chkThreeDesign,     cbLimitModeDesign, edLimitMinDesign,
+                 edLimitMaxDesign,  edRoutMinDesign,    edRoutMaxDesign,   edLoadDesign,
+                 cbRatingDesign,    spnCountDesign,     tblDesign,         btnCarryDesign,
                  btnCopyDesign});
 }
 

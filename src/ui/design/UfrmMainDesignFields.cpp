@@ -228,7 +228,8 @@ void TDesignPage::ShowLimitsInUse(const DesignPage& page) {
     const int count = DesignLimitsInUse(page);
     const QString caption = QStringLiteral("Ограничения");
     pcTaskDesign->setTabText(pcTaskDesign->indexOf(tsLimitsDesign),
-                             count == 0 ? caption : QStringLiteral("%1 (%2)").arg(caption).arg(count));
+                             count == 0 ? caption
+                                        : QStringLiteral("%1 (%2)").arg(caption).arg(count));
 }
 
 // Any change of the page: a search for what it asks now, or, when a field cannot be used, its

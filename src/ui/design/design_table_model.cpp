@@ -52,7 +52,8 @@ QVariant DesignTableModel::data(const QModelIndex& index, int role) const {
     }
     switch (role) {
     case Qt::DisplayRole:
-        return rows_[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())];
+        return rows_[static_cast<std::size_t>(index.row())]
+                    [static_cast<std::size_t>(index.column())];
     case Qt::TextAlignmentRole:
         return static_cast<int>(ColumnAlignment(index.column()));
     default:

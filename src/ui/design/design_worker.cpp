@@ -55,8 +55,7 @@ void DesignWorker::Run(std::stop_token quit) {
             continue;
         }
         QMetaObject::invokeMethod(
-            this,
-            [this, id, request, result = std::move(result)] { Deliver(id, request, result); },
+            this, [this, id, request, result = std::move(result)] { Deliver(id, request, result); },
             Qt::QueuedConnection);
     }
 }
