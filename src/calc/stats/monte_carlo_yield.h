@@ -57,8 +57,8 @@ struct YieldEstimate {
 // boards each row gets good = 0, yield 0 and the interval [0, 1].
 //
 // Example: two equal resistors of +/-5 %, uniform, an exact 10 V supply, good when U2 stays
-// within 5 V +/- 2.5 %: yield 0.7498 (exactly 1199/1599 in the limit), the output's error being
-// nearly triangular over +/-5 %.
+// within 5 V +/- 2.5 %: the output's error is nearly triangular over +/-5 %, and the share tends
+// to 1199/1599 = 0.74984; seed 1 with a million boards gives 749 459 good, [0.74861, 0.75031].
 std::vector<YieldEstimate> EstimateYields(const YieldPlan& plan, std::span<const YieldRow> rows,
                                           std::stop_token stop = {});
 
