@@ -4,9 +4,11 @@
 #include "ui/controls/about_link.h"
 #include "ui/form/accessibility.h"
 #include "ui/form/accessible_texts.h"
-#include "util/qorUtils.h"
+#include "util/qor_build_settings.h"
 #include "util/qor_contrast.h"
+#include "util/qor_form.h"
 #include "util/qor_open.h"
+#include "util/qor_scale.h"
 
 #include <QApplication>
 #include <QPushButton>

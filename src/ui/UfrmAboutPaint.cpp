@@ -3,8 +3,10 @@
 #include "ui/UfrmAbout.h"
 #include "ui/UfrmAboutMemory.h"
 #include "ui/controls/about_link.h"
-#include "util/qorUtils.h"
+#include "util/qor_build_settings.h"
 #include "util/qor_contrast.h"
+#include "util/qor_gradient.h"
+#include "util/qor_scale.h"
 
 #include <QApplication>
 #include <QLocale>

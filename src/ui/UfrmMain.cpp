@@ -10,7 +10,9 @@
 #include "ui/form/accessibility.h"
 #include "ui/form/form_builder.h"
 #include "util/help_document.h"
+#include "util/qor_form.h"
 #include "util/qor_open.h"
+#include "util/qor_scale.h"
 
 #include <QApplication>
 #include <QCoreApplication>

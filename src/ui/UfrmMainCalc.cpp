@@ -11,6 +11,7 @@
 #include "ui/controls/tag.h"
 #include "ui/controls/up_down.h"
 #include "ui/form/form_builder.h"
+#include "util/qor_scale.h"
 #include "util/utf8_text.h"
 
 #include <QGroupBox>

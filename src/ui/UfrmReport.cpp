@@ -4,6 +4,7 @@
 #include "ui/form/accessible_texts.h"
 #include "ui/form/form_builder.h"
 #include "util/qor_fixed_font.h"
+#include "util/qor_scale.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "util/qor_build_settings.h"
 
-#include "util/qorUtils.h"
+#include "util/qor_build_literals.h"
 
 namespace karvel {
 

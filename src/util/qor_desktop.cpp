@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "util/qorUtils.h"
+#include "util/qor_desktop.h"
 
 #include <QDesktopServices>
 #include <QUrl>

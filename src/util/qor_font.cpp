@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "util/qorUtils.h"
+#include "util/qor_font.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -26,11 +26,6 @@ void SetDefaultFont(QWidget* form) {
     QFont font = form->font();
     font.setFamily(DialogFontFamily());
     form->setFont(font);
-}
-
-void AdjustForm(QWidget* form) {
-    SetDefaultFont(form);
-    ScaleConstraints(form);
 }
 
 } // namespace karvel

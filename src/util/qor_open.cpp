@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "util/qor_open.h"
 
-#include "util/qorUtils.h"
+#include "util/qor_desktop.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "util/qorUtils.h"
+#include "util/qor_scale.h"
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QVariant>
-#include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -25,18 +23,6 @@ double RoundHalfToEven(double x) {
         return lower;
     }
     return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
-}
-
-// A size limit that means "none": zero for either limit, or Qt's own unlimited maximum.
-bool IsNoLimit(int limit) {
-    return limit == 0 || limit == QWIDGETSIZE_MAX;
-}
-
-int ScaleLimit(int limit, int dpi) {
-    if (IsNoLimit(limit)) {
-        return limit;
-    }
-    return std::min(ScaleValue(limit, dpi), QWIDGETSIZE_MAX);
 }
 
 } // namespace
@@ -64,27 +50,6 @@ int ScreenDpi() {
 
 int ScaleValue(int value) {
     return ScaleValue(value, ScreenDpi());
-}
-
-void ScaleConstraints(QWidget* form, int dpi) {
-    form->setProperty("Scaled", true);
-    if (dpi == kDesignDpi) {
-        return;
-    }
-    form->setMaximumHeight(ScaleLimit(form->maximumHeight(), dpi));
-    form->setMaximumWidth(ScaleLimit(form->maximumWidth(), dpi));
-    form->setMinimumHeight(ScaleLimit(form->minimumHeight(), dpi));
-    form->setMinimumWidth(ScaleLimit(form->minimumWidth(), dpi));
-}
-
-void ScaleConstraints(QWidget* form) {
-    ScaleConstraints(form, ScreenDpi());
-}
-
-void SetDesignGeometry(QWidget* w, int left, int top, int width, int height) {
-    const int dpi = ScreenDpi();
-    w->setGeometry(ScaleValue(left, dpi), ScaleValue(top, dpi), ScaleValue(width, dpi),
-                   ScaleValue(height, dpi));
 }
 
 } // namespace karvel

@@ -8,6 +8,7 @@
 #include "calc/divider_solver.h"
 #include "calc/e_series.h"
 #include "calc/units.h"
+#include "separators.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -15,8 +16,8 @@
 namespace karvel {
 namespace {
 
-const NumberSeparators kComma{",", " "};
-const NumberSeparators kPoint{".", ","};
+using test::kComma;
+using test::kPoint;
 
 struct ShortestCase {
     double x;

@@ -2,14 +2,15 @@
 // The captions of the designer page's tolerance and rating lists, the switch of its limit
 // fields between R1 + R2 and the current, and the count of the limits in use.
 #include "calc/design_page.h"
+#include "separators.h"
 
 #include <gtest/gtest.h>
 
 namespace karvel {
 namespace {
 
-const NumberSeparators kComma{",", " "};
-const NumberSeparators kPoint{".", ","};
+using test::kComma;
+using test::kPoint;
 
 TEST(DesignChoicesTest, ToleranceAndRatingCaptions) {
     const std::array<const char*, kToleranceClasses.size()> tolerances{

@@ -3,6 +3,7 @@
 // and the texts of its table, with both decimal separators.
 #include "calc/design_page.h"
 #include "calc/read_value.h"
+#include "separators.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -19,8 +20,8 @@ void PrintTo(const NumberSeparators& s, std::ostream* os) {
 
 namespace {
 
-const NumberSeparators kComma{",", " "};
-const NumberSeparators kPoint{".", ","};
+using test::kComma;
+using test::kPoint;
 
 class DesignPageTest : public ::testing::TestWithParam<NumberSeparators> {
 protected:

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "calc/design_request.h"
+#include "separators.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -10,7 +11,8 @@
 namespace karvel {
 namespace {
 
-const NumberSeparators kComma{",", " "};
+using test::kComma;
+
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 struct RefusalCase {

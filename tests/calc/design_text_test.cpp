@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "calc/design_text.h"
 #include "calc/read_value.h"
+#include "separators.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -9,8 +10,8 @@
 namespace karvel {
 namespace {
 
-const NumberSeparators kComma{",", " "};
-const NumberSeparators kPoint{".", ","};
+using test::kComma;
+using test::kPoint;
 
 struct ScaleCase {
     double x;

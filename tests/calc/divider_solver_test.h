@@ -8,6 +8,7 @@
 #include "calc/divider_solver.h"
 #include "calc/number_pattern.h"
 #include "calc/units.h"
+#include "separators.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -16,9 +17,6 @@
 #include <vector>
 
 namespace karvel::test {
-
-inline const NumberSeparators kPoint{".", ","};
-inline const NumberSeparators kComma{",", " "};
 
 using Texts = std::vector<std::pair<std::string, std::string>>;
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "calc/e24_fit.h"
+#include "separators.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -9,7 +10,7 @@
 namespace karvel {
 namespace {
 
-const NumberSeparators kPoint{".", ","};
+using test::kPoint;
 
 struct FitCase {
     const char* name;

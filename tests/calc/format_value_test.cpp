@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "calc/format_value.h"
 #include "calc/read_value.h"
+#include "separators.h"
 
 #include <array>
 #include <charconv>
@@ -12,8 +13,8 @@
 namespace karvel {
 namespace {
 
-const NumberSeparators kPoint{".", ","};
-const NumberSeparators kComma{",", " "};
+using test::kComma;
+using test::kPoint;
 
 TEST(FormatValue, ShowsAboutTwoSignificantDigits) {
     const struct {

@@ -3,6 +3,7 @@
 #include "calc/divider_solver.h"
 #include "calc/karvel_report.h"
 #include "calc/units.h"
+#include "separators.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -15,8 +16,8 @@
 namespace karvel {
 namespace {
 
-const NumberSeparators kPoint{".", ","};
-const NumberSeparators kComma{",", " "};
+using test::kComma;
+using test::kPoint;
 
 void ExpectLines(const std::array<std::string, kReportLineCount>& actual,
                  const std::vector<std::string>& expected) {

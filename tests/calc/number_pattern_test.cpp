@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "calc/number_pattern.h"
+#include "separators.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -9,8 +10,8 @@
 namespace karvel {
 namespace {
 
-const NumberSeparators kPoint{".", ","};
-const NumberSeparators kComma{",", " "};
+using test::kComma;
+using test::kPoint;
 
 struct PatternCase {
     const char* pattern;

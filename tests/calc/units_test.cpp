@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "calc/number_pattern.h"
 #include "calc/units.h"
+#include "separators.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 
 namespace karvel {
 namespace {
+
+using test::kComma;
+using test::kPoint;
 
 TEST(GetRangeIndex, ThresholdsTakeTheSmallerUnit) {
     const double closestTo5em5 = 5e-5;
@@ -49,14 +53,12 @@ TEST(GetResRangeIndex, ThresholdsTakeTheSmallerUnit) {
 }
 
 TEST(TolValues, UpDownsRaiseTheToleranceUpwards) {
-    const NumberSeparators point{".", ","};
-    const NumberSeparators comma{",", " "};
     const char* expected[] = {"0.5%", "1%", "2%", "5%", "10%", "20%"};
     for (int position = 0; position < kTolCount; ++position) {
-        EXPECT_EQ(FormatNumber(UpDownTolerance(position), kPatternPercent, point),
+        EXPECT_EQ(FormatNumber(UpDownTolerance(position), kPatternPercent, kPoint),
                   expected[position]);
     }
-    EXPECT_EQ(FormatNumber(UpDownTolerance(0), kPatternPercent, comma), "0,5%");
+    EXPECT_EQ(FormatNumber(UpDownTolerance(0), kPatternPercent, kComma), "0,5%");
     EXPECT_EQ(TolValues[0], 20); // the selection track bar's first position
 }
 

@@ -40,7 +40,17 @@ QString Picture(const char* name) {
     return QStringLiteral(KARVEL_PICTURES_DIR "/") + QString::fromLatin1(name);
 }
 
+// A build tool as a refused request sees it: the program, the name it signs its errors with, and
+// the scratch file its rows ask it to write, which must not appear.
+struct Tool {
+    QString program;
+    QString name;
+    QString output;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Tool)
 
 class ToolsTest : public QObject {
     Q_OBJECT
@@ -50,14 +60,12 @@ private slots:
     void svgrenderWritesTheRequestedSize_data();
     void svgrenderWritesTheRequestedSize();
     void svgrenderKeepsTheGroundTransparent();
-    void svgrenderRejectsBadRequests_data();
-    void svgrenderRejectsBadRequests();
     void helpgenWritesTheGuide();
     void helpgenFitsAShortTextOnOnePage();
-    void helpgenRejectsBadRequests_data();
-    void helpgenRejectsBadRequests();
     void helpgenShowsPictures();
     void helpgenNeedsItsPictures();
+    void toolsRejectBadRequests_data();
+    void toolsRejectBadRequests();
     void buildPutsTheGuideBesideTheProgram();
 
 private:
@@ -118,32 +126,6 @@ void ToolsTest::svgrenderKeepsTheGroundTransparent() {
     QVERIFY(IsInk(image.pixelColor(5, 17), Ink::Blue));
 }
 
-void ToolsTest::svgrenderRejectsBadRequests_data() {
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("message");
-    const QString help = Picture("help.svg");
-    QTest::newRow("no arguments") << QStringList{} << "usage";
-    QTest::newRow("no width") << QStringList{help, "@/a.png"} << "usage";
-    QTest::newRow("missing picture") << QStringList{"@/none.svg", "@/a.png", "16"} << "cannot read";
-    QTest::newRow("not a picture")
-        << QStringList{KARVEL_HELP_SOURCE, "@/a.png", "16"} << "cannot read";
-    QTest::newRow("width zero") << QStringList{help, "@/a.png", "0"} << "whole numbers";
-    QTest::newRow("width in words") << QStringList{help, "@/a.png", "big"} << "whole numbers";
-    QTest::newRow("bad height") << QStringList{help, "@/a.png", "16", "-4"} << "whole numbers";
-    QTest::newRow("folder missing") << QStringList{help, "@/no/such/a.png", "16"} << "cannot write";
-}
-
-void ToolsTest::svgrenderRejectsBadRequests() {
-    QFETCH(QStringList, arguments);
-    QFETCH(QString, message);
-    const Outcome outcome = RunTool(KARVEL_SVGRENDER, InScratch(arguments));
-    QCOMPARE_NE(outcome.exitCode, 0);
-    QVERIFY2(outcome.errors.contains(QStringLiteral("karvel_svgrender: ")) &&
-                 outcome.errors.contains(message),
-             qPrintable(outcome.errors));
-    QVERIFY(!QFile::exists(Out(QStringLiteral("a.png"))));
-}
-
 void ToolsTest::helpgenWritesTheGuide() {
     const QString pdf = Out(QStringLiteral("help.pdf"));
     const Outcome outcome = RunTool(KARVEL_HELPGEN, {KARVEL_HELP_SOURCE, pdf});
@@ -168,27 +150,6 @@ void ToolsTest::helpgenFitsAShortTextOnOnePage() {
     const Outcome outcome = RunTool(KARVEL_HELPGEN, {source, pdf});
     QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.errors));
     QCOMPARE(CountPdfPages(ReadAll(pdf)), 1);
-}
-
-void ToolsTest::helpgenRejectsBadRequests_data() {
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("no arguments") << QStringList{} << "usage";
-    QTest::newRow("no output") << QStringList{KARVEL_HELP_SOURCE} << "usage";
-    QTest::newRow("missing source") << QStringList{"@/none.md", "@/b.pdf"} << "cannot read";
-    QTest::newRow("folder missing")
-        << QStringList{KARVEL_HELP_SOURCE, "@/no/such/b.pdf"} << "cannot write";
-}
-
-void ToolsTest::helpgenRejectsBadRequests() {
-    QFETCH(QStringList, arguments);
-    QFETCH(QString, message);
-    const Outcome outcome = RunTool(KARVEL_HELPGEN, InScratch(arguments));
-    QCOMPARE_NE(outcome.exitCode, 0);
-    QVERIFY2(outcome.errors.contains(QStringLiteral("karvel_helpgen: ")) &&
-                 outcome.errors.contains(message),
-             qPrintable(outcome.errors));
-    QVERIFY(!QFile::exists(Out(QStringLiteral("b.pdf"))));
 }
 
 QString ToolsTest::Guide(const char* name, const char* markdown) const {
@@ -228,6 +189,46 @@ void ToolsTest::helpgenNeedsItsPictures() {
                  outcome.errors.contains(QStringLiteral("none.png")),
              qPrintable(outcome.errors));
     QVERIFY(!QFile::exists(Out(QStringLiteral("b.pdf"))));
+}
+
+void ToolsTest::toolsRejectBadRequests_data() {
+    QTest::addColumn<Tool>("tool");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    const Tool svgrender{KARVEL_SVGRENDER, "karvel_svgrender", "a.png"};
+    const Tool helpgen{KARVEL_HELPGEN, "karvel_helpgen", "b.pdf"};
+    const auto row = [](const Tool& tool, const char* name) -> QTestData& {
+        return QTest::addRow("%s: %s", qPrintable(tool.name), name) << tool;
+    };
+    const QString help = Picture("help.svg");
+    row(svgrender, "no arguments") << QStringList{} << "usage";
+    row(svgrender, "no width") << QStringList{help, "@/a.png"} << "usage";
+    row(svgrender, "missing picture")
+        << QStringList{"@/none.svg", "@/a.png", "16"} << "cannot read";
+    row(svgrender, "not a picture")
+        << QStringList{KARVEL_HELP_SOURCE, "@/a.png", "16"} << "cannot read";
+    row(svgrender, "width zero") << QStringList{help, "@/a.png", "0"} << "whole numbers";
+    row(svgrender, "width in words") << QStringList{help, "@/a.png", "big"} << "whole numbers";
+    row(svgrender, "bad height") << QStringList{help, "@/a.png", "16", "-4"} << "whole numbers";
+    row(svgrender, "folder missing")
+        << QStringList{help, "@/no/such/a.png", "16"} << "cannot write";
+    row(helpgen, "no arguments") << QStringList{} << "usage";
+    row(helpgen, "no output") << QStringList{KARVEL_HELP_SOURCE} << "usage";
+    row(helpgen, "missing source") << QStringList{"@/none.md", "@/b.pdf"} << "cannot read";
+    row(helpgen, "folder missing")
+        << QStringList{KARVEL_HELP_SOURCE, "@/no/such/b.pdf"} << "cannot write";
+}
+
+void ToolsTest::toolsRejectBadRequests() {
+    QFETCH(Tool, tool);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const Outcome outcome = RunTool(tool.program, InScratch(arguments));
+    QCOMPARE_NE(outcome.exitCode, 0);
+    QVERIFY2(outcome.errors.contains(tool.name + QStringLiteral(": ")) &&
+                 outcome.errors.contains(message),
+             qPrintable(outcome.errors));
+    QVERIFY(!QFile::exists(Out(tool.output)));
 }
 
 // The help button opens help.pdf from the folder of the executable; the build must put it there.

@@ -2,7 +2,8 @@
 #include "ui/UfrmAbout.h"
 #include "ui/UfrmAboutMemory.h"
 #include "url_recorder.h"
-#include "util/qorUtils.h"
+#include "util/qor_build_settings.h"
+#include "util/qor_scale.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -4,7 +4,7 @@
 #include "ui/UfrmMain.h"
 #include "url_recorder.h"
 #include "util/help_document.h"
-#include "util/qorUtils.h"
+#include "util/qor_scale.h"
 
 #include <QApplication>
 #include <QDesktopServices>

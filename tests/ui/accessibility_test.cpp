@@ -10,7 +10,7 @@
 #include "ui/controls/static_text.h"
 #include "ui/controls/up_down.h"
 #include "url_recorder.h"
-#include "util/qorUtils.h"
+#include "util/qor_build_settings.h"
 #include "window_suite.h"
 
 #include <QAbstractButton>

@@ -8,7 +8,7 @@
 #include "ui/UfrmAbout.h"
 #include "ui/controls/about_link.h"
 #include "url_recorder.h"
-#include "util/qorUtils.h"
+#include "util/qor_build_settings.h"
 #include "window_suite.h"
 
 #include <QContextMenuEvent>

@@ -7,7 +7,7 @@
 #include "ui/UfrmMain.h"
 #include "url_recorder.h"
 #include "util/help_document.h"
-#include "util/qorUtils.h"
+#include "util/qor_build_settings.h"
 #include "util/qor_open.h"
 
 #include <QApplication>

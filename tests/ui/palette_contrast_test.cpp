@@ -8,7 +8,7 @@
 #include "ui/UfrmAboutMemory.h"
 #include "ui/UfrmMain.h"
 #include "ui/UfrmReport.h"
-#include "util/qorUtils.h"
+#include "util/qor_scale.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "url_recorder.h"
-#include "util/qorUtils.h"
+#include "util/qor_build_settings.h"
+#include "util/qor_desktop.h"
+#include "util/qor_form.h"
+#include "util/qor_gradient.h"
+#include "util/qor_scale.h"
 
 #include <QApplication>
 #include <QDesktopServices>

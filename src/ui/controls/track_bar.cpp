@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/controls/track_bar.h"
 
-#include "util/qorUtils.h"
+#include "util/qor_scale.h"
 
 #include <QApplication>
 #include <QProxyStyle>

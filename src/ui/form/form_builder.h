@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "util/qorUtils.h"
+#include "util/qor_form.h"
 
 #include <QFont>
 #include <QLabel>
