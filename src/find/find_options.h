@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "calc/design_request.h"
+#include "calc/design/design_request.h"
 
 #include <optional>
 #include <span>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "calc/design_carry.h"
-#include "calc/design_page.h"
+#include "calc/design/design_carry.h"
+#include "calc/design/design_page.h"
 #include "ui/form/accessible_texts.h"
 
 #include <QWidget>

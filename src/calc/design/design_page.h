@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "calc/number_separators.h"
 #include "design_search.h"
 #include "design_text.h"
-#include "number_separators.h"
 
 #include <array>
 #include <optional>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "calc/number_separators.h"
 #include "design_circuit.h"
-#include "number_separators.h"
 
 #include <array>
 #include <optional>

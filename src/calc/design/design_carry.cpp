@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "design_carry.h"
 
+#include "calc/units.h"
 #include "design_text.h"
-#include "units.h"
 
 namespace karvel {
 namespace {

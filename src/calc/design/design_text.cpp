@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "design_text.h"
 
-#include "number_pattern.h"
-#include "significant_digits.h"
-#include "units.h"
+#include "calc/number_pattern.h"
+#include "calc/significant_digits.h"
+#include "calc/units.h"
 
 #include <algorithm>
 #include <array>

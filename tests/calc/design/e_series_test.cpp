@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include "calc/design/e_series.h"
 #include "calc/e24_fit.h"
-#include "calc/e_series.h"
 
 #include <algorithm>
 #include <cmath>

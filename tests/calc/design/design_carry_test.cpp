@@ -2,11 +2,11 @@
 // What the designer page hands to the calculation page: the numbers typed there in the units
 // that page itself picks, the tolerance positions, and the end-to-end check that every value of
 // a series arrives in the calculation page's solver as the value the designer found.
-#include "calc/design_carry.h"
-#include "calc/design_page.h"
-#include "calc/design_text.h"
+#include "calc/design/design_carry.h"
+#include "calc/design/design_page.h"
+#include "calc/design/design_text.h"
+#include "calc/design/e_series.h"
 #include "calc/divider_solver.h"
-#include "calc/e_series.h"
 #include "calc/units.h"
 
 #include <cmath>

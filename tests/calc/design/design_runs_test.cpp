@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The runs the search skips or counts at once, position by position against a direct check of
 // each divider of the list.
-#include "calc/design_runs.h"
+#include "calc/design/design_runs.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The divider's evaluation against direct, part-by-part computations of the circuit: the band
 // against every corner of the tolerance box, the worst-case powers against a dense sweep of it.
-#include "calc/design_circuit.h"
-#include "calc/design_search.h"
+#include "calc/design/design_circuit.h"
+#include "calc/design/design_search.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "design_page.h"
 
-#include "number_pattern.h"
-#include "read_value.h"
-#include "units.h"
+#include "calc/number_pattern.h"
+#include "calc/read_value.h"
+#include "calc/units.h"
 
 #include <algorithm>
 #include <cmath>

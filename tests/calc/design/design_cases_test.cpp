@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Dividers whose best answers are known by hand.
-#include "calc/design_search.h"
+#include "calc/design/design_search.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "calc/design_text.h"
+#include "calc/design/design_text.h"
 #include "calc/read_value.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The captions of the designer page's tolerance and rating lists, the switch of its limit
 // fields between R1 + R2 and the current, and the count of the limits in use.
-#include "calc/design_page.h"
+#include "calc/design/design_page.h"
 
 #include <gtest/gtest.h>
 

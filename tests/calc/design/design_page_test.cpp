@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The designer page without a window: its start state, its reading with refusals per field,
 // and the texts of its table, with both decimal separators.
-#include "calc/design_page.h"
+#include "calc/design/design_page.h"
 #include "calc/read_value.h"
 
 #include <functional>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "design_search.h"
 
+#include "calc/number_separators.h"
 #include "design_legs.h"
 #include "design_rank.h"
 #include "design_runs.h"
-#include "number_separators.h"
 
 #include <algorithm>
 #include <cmath>

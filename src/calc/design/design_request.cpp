@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "design_request.h"
 
-#include "number_pattern.h"
-#include "quantities.h"
+#include "calc/number_pattern.h"
+#include "calc/quantities.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The pruned search against a plain reference that evaluates and ranks every allowed divider.
-#include "calc/design_rank.h"
-#include "calc/design_search.h"
+#include "calc/design/design_rank.h"
+#include "calc/design/design_search.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "calc/design_request.h"
+#include "calc/design/design_request.h"
 
 #include <functional>
 #include <gtest/gtest.h>
