@@ -7,15 +7,9 @@
 namespace karvel {
 namespace {
 
-// The power of ten of a calculation-page unit: voltages kilo 3 down to micro -6, resistances
-// mega 6 down to milli -3.
-int UnitExponent(DesignUnitKind kind, int unit) {
-    return (kind == DesignUnitKind::Resistance ? 6 : 3) - 3 * unit;
-}
-
 CarriedValue Carried(double x, DesignUnitKind kind, const NumberSeparators& seps) {
     const int unit = kind == DesignUnitKind::Resistance ? GetResRangeIndex(x) : GetRangeIndex(x);
-    return {ShortestText(x, UnitExponent(kind, unit), seps), unit};
+    return {ShortestText(x, DesignUnitExponent(kind, unit), seps), unit};
 }
 
 } // namespace

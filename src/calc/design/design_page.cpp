@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "design_page.h"
 
+#include "calc/join_texts.h"
 #include "calc/number_pattern.h"
 #include "calc/read_value.h"
 #include "calc/units.h"
+#include "design_fields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,80 +16,61 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kStartWindowPercent = 2;
-constexpr double kStartWanted = 3.3;
+// The start's window limits are rounded to whole millivolts.
+constexpr double kMillivoltsPerVolt = 1000;
 
-// The edit a request field is typed in; the tolerance and rating lists and the row count offer
-// only values the request accepts, so their fields have none.
-std::optional<DesignEdit> EditOf(DesignField field) {
-    switch (field) {
-    case DesignField::Uo:
-        return DesignEdit::Uo;
-    case DesignField::UoTol:
-        return DesignEdit::UoTol;
-    case DesignField::Wanted:
-        return DesignEdit::Wanted;
-    case DesignField::Window:
-        return DesignEdit::Window;
-    case DesignField::WindowMin:
-        return DesignEdit::WindowMin;
-    case DesignField::WindowMax:
-        return DesignEdit::WindowMax;
-    case DesignField::PartMin:
-        return DesignEdit::PartMin;
-    case DesignField::PartMax:
-        return DesignEdit::PartMax;
-    case DesignField::LimitMin:
-        return DesignEdit::LimitMin;
-    case DesignField::LimitMax:
-        return DesignEdit::LimitMax;
-    case DesignField::RoutMin:
-        return DesignEdit::RoutMin;
-    case DesignField::RoutMax:
-        return DesignEdit::RoutMax;
-    case DesignField::Load:
-        return DesignEdit::Load;
-    case DesignField::Tol:
-    case DesignField::Rating:
-    case DesignField::Count:
-        break;
-    }
-    return std::nullopt;
+bool Blank(const std::string& text) {
+    return text.find_first_not_of(' ') == std::string::npos;
 }
 
 class PageReader {
 public:
     PageReader(const DesignPage& page, const NumberSeparators& seps) : page_(page), seps_(seps) {}
 
-    // The value of an edit in base units; NaN when it is refused, nothing when it is empty.
-    std::optional<double> Read(DesignEdit edit, bool required) {
-        const DesignEditField& f = kDesignEdits[static_cast<int>(edit)];
-        const std::string& text = page_.*f.text;
-        if (text.find_first_not_of(' ') == std::string::npos) {
-            if (!required) {
+    // The value of a text field in base units; NaN when it is refused, nothing when it is empty.
+    std::optional<double> Read(const DesignFieldRow& row) {
+        const std::string& text = page_.*row.text;
+        if (Blank(text)) {
+            if (row.optional) {
                 return std::nullopt;
             }
-            return Refuse(edit, "Введите значение");
+            return Refuse(row.field, "Введите значение");
         }
         double value = 0;
         if (!ReadNumber(text, seps_.decimal, value)) {
-            return Refuse(edit, "Не число");
+            return Refuse(row.field, "Не число");
         }
-        if (f.unit != nullptr) {
-            const int unit = std::clamp(page_.*f.unit, 0, kRangeCount - 1);
-            value *= DesignUnitSize(EditUnitKind(page_, edit), unit);
+        if (row.unit != nullptr) {
+            const int unit = std::clamp(page_.*row.unit, 0, kRangeCount - 1);
+            value *= DesignUnitSize(EditUnitKind(page_, row.field), unit);
         }
         if (!std::isfinite(value)) {
-            return Refuse(edit, "Число слишком велико для этой единицы");
+            return Refuse(row.field, "Число слишком велико для этой единицы");
         }
         return value;
     }
-    double Required(DesignEdit edit) { return *Read(edit, true); }
+
+    // The value a list, a check box or a counter gives the request: a choice its item's value, a
+    // list of numbers the number chosen, or nothing for the list's first item where the field
+    // may stay empty.
+    std::optional<double> Value(const DesignFieldRow& row) const {
+        const int value = row.page.get(page_);
+        if (row.limits.oneOf.empty()) {
+            return value;
+        }
+        const int index = value - (row.optional ? 1 : 0);
+        const int last = static_cast<int>(row.limits.oneOf.size()) - 1;
+        if (row.optional && (index < 0 || index > last)) {
+            return std::nullopt;
+        }
+        return row.limits.oneOf[static_cast<std::size_t>(std::clamp(index, 0, last))];
+    }
 
     std::vector<DesignPageRefusal> refusals;
 
 private:
-    double Refuse(DesignEdit edit, std::string_view reason) {
-        refusals.push_back({edit, std::string(reason)});
+    double Refuse(DesignField field, std::string_view reason) {
+        refusals.push_back({field, std::string(reason)});
         return kNaN;
     }
 
@@ -95,46 +78,34 @@ private:
     const NumberSeparators& seps_;
 };
 
-void ReadRequest(const DesignPage& page, PageReader& in, DesignRequest& q) {
-    q.uo = in.Required(DesignEdit::Uo);
-    q.uoTolPercent = in.Required(DesignEdit::UoTol);
-    q.side = page.cbSideDesign == 1 ? WantedSide::U1 : WantedSide::U2;
-    q.wanted = in.Required(DesignEdit::Wanted);
-    q.windowMode = page.cbWindowModeDesign == 1 ? WindowMode::Limits : WindowMode::Percent;
-    if (q.windowMode == WindowMode::Percent) {
-        q.windowPercent = in.Required(DesignEdit::Window);
-    } else {
-        q.windowMin = in.Required(DesignEdit::WindowMin);
-        q.windowMax = in.Required(DesignEdit::WindowMax);
+// Every field in use, from its control into the request. With both limit fields empty there is
+// no limit, whichever kind the list shows.
+DesignRequest ReadRequest(const DesignPage& page, PageReader& in) {
+    DesignRequest q;
+    for (const DesignFieldRow& row : DesignFields()) {
+        if (row.control == FieldControl::None || !FieldInUse(row, page)) {
+            continue;
+        }
+        const std::optional<double> value =
+            row.control == FieldControl::Edit ? in.Read(row) : in.Value(row);
+        if (value) {
+            row.value.store(q, *value);
+        }
     }
-    q.series = static_cast<Series>(std::clamp(page.cbSeriesDesign, 0, kSeriesCount - 1));
-    constexpr int kLastTol = static_cast<int>(kToleranceClasses.size()) - 1;
-    q.tolPercent = kToleranceClasses[std::clamp(page.cbTolDesign, 0, kLastTol)];
-    q.partMin = in.Required(DesignEdit::PartMin);
-    q.partMax = in.Required(DesignEdit::PartMax);
-    q.limit = {in.Read(DesignEdit::LimitMin, false), in.Read(DesignEdit::LimitMax, false)};
-    q.limitMode = !q.limit.Given()              ? LimitMode::None
-                  : page.cbLimitModeDesign == 1 ? LimitMode::Current
-                                                : LimitMode::Total;
-    q.rout = {in.Read(DesignEdit::RoutMin, false), in.Read(DesignEdit::RoutMax, false)};
-    q.load = in.Read(DesignEdit::Load, false);
-    const auto rating = static_cast<std::size_t>(std::max(page.cbRatingDesign, 0));
-    if (rating > 0 && rating <= kPowerRatings.size()) {
-        q.rating = kPowerRatings[rating - 1];
+    if (!q.limit.Given()) {
+        q.limitMode = LimitMode::None;
     }
-    q.three = page.chkThreeDesign;
-    q.count = page.spnCountDesign;
+    return q;
 }
 
-std::string Join(const std::vector<std::string>& parts, std::string_view separator) {
-    std::string text;
-    for (const std::string& p : parts) {
-        if (!text.empty()) {
-            text += separator;
+// The position of a choice's value among its items; the first item for a value not there.
+int ItemIndex(std::span<const ChoiceItem> items, int value) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].value == value) {
+            return static_cast<int>(i);
         }
-        text += p;
     }
-    return text;
+    return 0;
 }
 
 std::string PowerText(const DesignCandidate& d, bool upper, const NumberSeparators& seps) {
@@ -144,7 +115,7 @@ std::string PowerText(const DesignCandidate& d, bool upper, const NumberSeparato
     for (int i = first; i < first + count; ++i) {
         parts.push_back(QuantityText(d.power[i], DesignUnitKind::Power, 3, seps));
     }
-    return Join(parts, "; ");
+    return JoinTexts(parts, "; ");
 }
 
 DesignRowTexts Row(const DesignRequest& q, const DesignCandidate& d, const NumberSeparators& seps) {
@@ -168,79 +139,118 @@ DesignRowTexts Row(const DesignRequest& q, const DesignCandidate& d, const Numbe
 
 } // namespace
 
-DesignUnitKind EditUnitKind(const DesignPage& page, DesignEdit edit) {
-    switch (kDesignEdits[static_cast<int>(edit)].kind) {
-    case DesignEditKind::Voltage:
+DesignUnitKind EditUnitKind(const DesignPage& page, DesignField field) {
+    const DesignFieldRow& row = FieldRow(field);
+    FieldKind kind = row.kind;
+    for (const FieldOption& option : row.options) {
+        if (option.sets && PageChoice(page, option.sets->choice) == option.sets->value) {
+            kind = option.kind;
+        }
+    }
+    switch (kind) {
+    case FieldKind::Voltage:
         return DesignUnitKind::Voltage;
-    case DesignEditKind::Limit:
-        return page.cbLimitModeDesign == 1 ? DesignUnitKind::Current : DesignUnitKind::Resistance;
-    case DesignEditKind::Resistance:
-    case DesignEditKind::Percent:
-        break;
+    case FieldKind::Current:
+        return DesignUnitKind::Current;
+    case FieldKind::Power:
+        return DesignUnitKind::Power;
+    default:
+        return DesignUnitKind::Resistance;
     }
-    return DesignUnitKind::Resistance;
 }
 
-std::string DesignTolText(int index, const NumberSeparators& seps) {
-    constexpr NumberPattern kPlain = ParseNumberPattern("0.###");
-    return FormatNumber(kToleranceClasses[static_cast<std::size_t>(index)], kPlain, seps) + " %";
-}
-
-std::string DesignRatingText(int index, const NumberSeparators& seps) {
-    if (index == 0) {
-        return std::string(kDesignNoRating);
+std::vector<std::string> DesignListCaptions(DesignField field, const NumberSeparators& seps) {
+    const DesignFieldRow& row = FieldRow(field);
+    std::vector<std::string> captions;
+    for (const ChoiceItem& item : row.items) {
+        captions.emplace_back(item.caption);
+    }
+    if (row.optional) {
+        captions.emplace_back(kDesignNoRating);
     }
     constexpr NumberPattern kPlain = ParseNumberPattern("0.###");
-    return FormatNumber(kPowerRatings[static_cast<std::size_t>(index - 1)], kPlain, seps) + " Вт";
+    for (const double v : row.limits.oneOf) {
+        captions.push_back(FormatNumber(v, kPlain, seps) + " " + std::string(KindUnit(row.kind)));
+    }
+    return captions;
+}
+
+int DesignControlValue(const DesignPage& page, DesignField field) {
+    const DesignFieldRow& row = FieldRow(field);
+    const int value = row.page.get(page);
+    return row.items.empty() ? value : ItemIndex(row.items, value);
+}
+
+void SetDesignControlValue(DesignPage& page, DesignField field, int value) {
+    const DesignFieldRow& row = FieldRow(field);
+    if (row.items.empty()) {
+        row.page.set(page, value);
+        return;
+    }
+    const int last = static_cast<int>(row.items.size()) - 1;
+    row.page.set(page, row.items[static_cast<std::size_t>(std::clamp(value, 0, last))].value);
 }
 
 int DesignLimitsInUse(const DesignPage& page) {
-    const auto given = [](const std::string& text) {
-        return text.find_first_not_of(' ') != std::string::npos;
-    };
+    const auto given = [](const std::string& text) { return !Blank(text); };
     return int(given(page.edLimitMinDesign) || given(page.edLimitMaxDesign)) +
            int(given(page.edRoutMinDesign) || given(page.edRoutMaxDesign)) +
            int(given(page.edLoadDesign)) + int(page.cbRatingDesign > 0);
 }
 
-void ChooseLimitMode(DesignPage& page, int mode) {
-    page.cbLimitModeDesign = mode;
-    page.cbLimitMinUnitDesign = page.cbLimitMaxUnitDesign = mode == 1 ? kRangeMilli : kResRangeKilo;
+std::string DesignLimitsCaption(int limitsInUse) {
+    const std::string caption = "Ограничения";
+    return limitsInUse == 0 ? caption : caption + " (" + std::to_string(limitsInUse) + ")";
 }
 
+void ChooseLimitMode(DesignPage& page, LimitMode mode) {
+    page.cbLimitModeDesign = mode;
+    const int unit = mode == LimitMode::Current ? kRangeMilli : kResRangeKilo;
+    page.lblLimitMinUnitDesign = page.lblLimitMaxUnitDesign = unit;
+}
+
+// The request's own defaults, written into the fields in their start units, with a wider
+// window whose limits are rounded to millivolts, so that they read back as the numbers shown.
 DesignPage DefaultDesignPage(const NumberSeparators& seps) {
-    DesignPage page;
-    page.edUoDesign = "12";
-    page.edUoTolDesign = "0";
-    page.edWantedDesign = "3" + seps.decimal + "3";
-    page.edWindowDesign = "2";
+    DesignRequest start;
+    start.windowPercent = kStartWindowPercent;
     const double half = kStartWindowPercent / 100;
-    page.edWindowMinDesign =
-        NumberInUnit(kStartWanted * (1 - half), DesignUnitKind::Voltage, 1, 3, seps);
-    page.edWindowMaxDesign =
-        NumberInUnit(kStartWanted * (1 + half), DesignUnitKind::Voltage, 1, 3, seps);
-    page.edPartMinDesign = "10";
-    page.edPartMaxDesign = "1";
+    start.windowMin =
+        std::round(start.wanted * (1 - half) * kMillivoltsPerVolt) / kMillivoltsPerVolt;
+    start.windowMax =
+        std::round(start.wanted * (1 + half) * kMillivoltsPerVolt) / kMillivoltsPerVolt;
+    DesignPage page;
+    for (const DesignFieldRow& row : DesignFields()) {
+        const std::optional<double> value =
+            row.control == FieldControl::Edit ? row.value.fetch(start) : std::nullopt;
+        if (!value) {
+            continue;
+        }
+        const int shift = row.unit == nullptr
+                              ? 0
+                              : DesignUnitExponent(EditUnitKind(page, row.field), page.*row.unit);
+        page.*row.text = *value == 0 ? "0" : ShortestText(*value, shift, seps);
+    }
     return page;
 }
 
 DesignEntry ReadDesignPage(const DesignPage& page, const NumberSeparators& seps) {
     PageReader in(page, seps);
     DesignEntry entry;
-    ReadRequest(page, in, entry.request);
+    entry.request = ReadRequest(page, in);
     entry.refusals = std::move(in.refusals);
     // A field that did not read keeps that reason; NaN in its place keeps ValidateDesign from
-    // judging the other fields against it.
+    // judging the other fields against it. The lists and the counter offer only values the
+    // request accepts, so a refusal can only land on a text field.
     for (const DesignRefusal& r : ValidateDesign(entry.request, seps)) {
-        const std::optional<DesignEdit> edit = EditOf(r.field);
         const bool known = std::any_of(entry.refusals.begin(), entry.refusals.end(),
-                                       [&](const auto& x) { return edit && x.edit == *edit; });
-        if (edit && !known) {
-            entry.refusals.push_back({*edit, r.reason});
+                                       [&](const auto& x) { return x.field == r.field; });
+        if (FieldRow(r.field).control == FieldControl::Edit && !known) {
+            entry.refusals.push_back({r.field, r.reason});
         }
     }
     std::stable_sort(entry.refusals.begin(), entry.refusals.end(),
-                     [](const auto& a, const auto& b) { return a.edit < b.edit; });
+                     [](const auto& a, const auto& b) { return a.field < b.field; });
     return entry;
 }
 
@@ -272,13 +282,13 @@ std::string DesignStatusText(const DesignRequest& request, const DesignResult& r
 std::string DesignTableText(const DesignRequest& request, const DesignResult& result,
                             const NumberSeparators& seps) {
     const auto header = DesignHeader(request.side);
-    std::string text = Join({header.begin(), header.end()}, "\t") + "\n";
+    std::string text = JoinTexts(header, "\t") + "\n";
     for (const DesignRowTexts& row : DesignRows(request, result, seps)) {
         std::vector<std::string> cells;
         for (const auto column : kDesignColumns) {
             cells.push_back(row.*column);
         }
-        text += Join(cells, "\t") + "\n";
+        text += JoinTexts(cells, "\t") + "\n";
     }
     return text;
 }

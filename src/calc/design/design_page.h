@@ -2,6 +2,7 @@
 #pragma once
 
 #include "calc/number_separators.h"
+#include "calc/units.h"
 #include "design_search.h"
 #include "design_text.h"
 
@@ -13,136 +14,84 @@
 
 namespace karvel {
 
-// The designer page as plain strings and indexes, named after the controls that show them, so
+// The designer page as plain strings and values, named after the controls that show them, so
 // that everything the page does runs and is tested without a window. The window copies the
-// texts and indexes to and from its widgets, calls ReadDesignPage on every change, and, when
-// it gets a request, runs FindDividers (on a worker, dropping a stale search through its stop
-// token) and shows DesignRows, DesignStatusText and, for "Копировать", DesignTableText.
+// texts and values to and from its widgets (walking the field table of design_fields.h), calls
+// ReadDesignPage on every change, and, when it gets a request, runs FindDividers (on a worker,
+// dropping a stale search through its stop token) and shows DesignRows, DesignStatusText and,
+// for "Копировать", DesignTableText.
 //
-// Unit combos hold range indexes of units.h (DesignUnitText gives their captions): voltages
+// Each unit label holds a range index of units.h (DesignUnitText gives its caption): voltages
 // 0 кВ, 1 В, 2 мВ, 3 мкВ; resistances 0 МОм, 1 кОм, 2 Ом, 3 мОм; the limit fields follow
 // cbLimitModeDesign: resistances for R1 + R2, currents (0 кА, 1 А, 2 мА, 3 мкА) for the current.
+// The lists hold the request's own values: a choice its enum, the tolerance an index into
+// kToleranceClasses, the rating 0 for none or k for kPowerRatings[k - 1].
 struct DesignPage {
     std::string edUoDesign;
-    int cbUoUnitDesign = 1;
+    int lblUoUnitDesign = kRangeBase;
     std::string edUoTolDesign; // per cent
-    int cbSideDesign = 0;      // 0: the voltage across R2 (U2) is wanted, 1: across R1 (U1)
+    WantedSide cbSideDesign = WantedSide::U2;
     std::string edWantedDesign;
-    int cbWantedUnitDesign = 1;
-    int cbWindowModeDesign = 0; // 0: +/- per cent, 1: minimum and maximum
+    int lblWantedUnitDesign = kRangeBase;
+    WindowMode cbWindowModeDesign = WindowMode::Percent;
     std::string edWindowDesign; // per cent
     std::string edWindowMinDesign;
-    int cbWindowMinUnitDesign = 1;
+    int lblWindowMinUnitDesign = kRangeBase;
     std::string edWindowMaxDesign;
-    int cbWindowMaxUnitDesign = 1;
-    int cbSeriesDesign = static_cast<int>(Series::E24); // Series
-    int cbTolDesign = 3;                                // kToleranceClasses: 1 %
+    int lblWindowMaxUnitDesign = kRangeBase;
+    Series cbSeriesDesign = kDefaultSeries;
+    int cbTolDesign = IndexOfValue(kToleranceClasses, kDefaultTolPercent);
     std::string edPartMinDesign;
-    int cbPartMinUnitDesign = 2;
+    int lblPartMinUnitDesign = kResRangeOhm;
     std::string edPartMaxDesign;
-    int cbPartMaxUnitDesign = 0;
-    int cbLimitModeDesign = 0; // 0: R1 + R2, 1: current; both fields empty: no limit
+    int lblPartMaxUnitDesign = kResRangeMega;
+    LimitMode cbLimitModeDesign = LimitMode::Total; // both fields empty: no limit
     std::string edLimitMinDesign;
-    int cbLimitMinUnitDesign = 1;
+    int lblLimitMinUnitDesign = kResRangeKilo;
     std::string edLimitMaxDesign;
-    int cbLimitMaxUnitDesign = 1;
+    int lblLimitMaxUnitDesign = kResRangeKilo;
     std::string edRoutMinDesign; // empty: no limit
-    int cbRoutMinUnitDesign = 1;
+    int lblRoutMinUnitDesign = kResRangeKilo;
     std::string edRoutMaxDesign;
-    int cbRoutMaxUnitDesign = 1;
+    int lblRoutMaxUnitDesign = kResRangeKilo;
     std::string edLoadDesign; // empty: no load
-    int cbLoadUnitDesign = 1;
+    int lblLoadUnitDesign = kResRangeKilo;
     int cbRatingDesign = 0; // 0: no rating, k: kPowerRatings[k - 1]
     bool chkThreeDesign = false;
-    int spnCountDesign = 20;
+    int spnCountDesign = kDefaultDesignCount;
     bool operator==(const DesignPage&) const = default;
 };
 
-// The page's text fields, in the order the refusals are listed.
-enum class DesignEdit {
-    Uo,
-    UoTol,
-    Wanted,
-    Window,
-    WindowMin,
-    WindowMax,
-    PartMin,
-    PartMax,
-    LimitMin,
-    LimitMax,
-    RoutMin,
-    RoutMax,
-    Load
-};
-inline constexpr int kDesignEditCount = 13;
+// The unit kind of a text field with a unit on a page: the limit fields follow the page's limit
+// mode.
+DesignUnitKind EditUnitKind(const DesignPage& page, DesignField field);
 
-// What an edit holds: a voltage, a resistance, a limit (a resistance or a current as
-// cbLimitModeDesign says) or a percentage (no unit).
-enum class DesignEditKind { Voltage, Resistance, Limit, Percent };
-
-// One row per text field: its control name, its text and unit members, and its kind. Every
-// loop over the page's fields walks this table.
-struct DesignEditField {
-    std::string_view name;
-    std::string DesignPage::*text;
-    int DesignPage::*unit; // nullptr for a percentage
-    DesignEditKind kind;
-};
-
-inline constexpr std::array<DesignEditField, kDesignEditCount> kDesignEdits{{
-    {"edUoDesign", &DesignPage::edUoDesign, &DesignPage::cbUoUnitDesign, DesignEditKind::Voltage},
-    {"edUoTolDesign", &DesignPage::edUoTolDesign, nullptr, DesignEditKind::Percent},
-    {"edWantedDesign", &DesignPage::edWantedDesign, &DesignPage::cbWantedUnitDesign,
-     DesignEditKind::Voltage},
-    {"edWindowDesign", &DesignPage::edWindowDesign, nullptr, DesignEditKind::Percent},
-    {"edWindowMinDesign", &DesignPage::edWindowMinDesign, &DesignPage::cbWindowMinUnitDesign,
-     DesignEditKind::Voltage},
-    {"edWindowMaxDesign", &DesignPage::edWindowMaxDesign, &DesignPage::cbWindowMaxUnitDesign,
-     DesignEditKind::Voltage},
-    {"edPartMinDesign", &DesignPage::edPartMinDesign, &DesignPage::cbPartMinUnitDesign,
-     DesignEditKind::Resistance},
-    {"edPartMaxDesign", &DesignPage::edPartMaxDesign, &DesignPage::cbPartMaxUnitDesign,
-     DesignEditKind::Resistance},
-    {"edLimitMinDesign", &DesignPage::edLimitMinDesign, &DesignPage::cbLimitMinUnitDesign,
-     DesignEditKind::Limit},
-    {"edLimitMaxDesign", &DesignPage::edLimitMaxDesign, &DesignPage::cbLimitMaxUnitDesign,
-     DesignEditKind::Limit},
-    {"edRoutMinDesign", &DesignPage::edRoutMinDesign, &DesignPage::cbRoutMinUnitDesign,
-     DesignEditKind::Resistance},
-    {"edRoutMaxDesign", &DesignPage::edRoutMaxDesign, &DesignPage::cbRoutMaxUnitDesign,
-     DesignEditKind::Resistance},
-    {"edLoadDesign", &DesignPage::edLoadDesign, &DesignPage::cbLoadUnitDesign,
-     DesignEditKind::Resistance},
-}};
-
-// The unit kind of an edit on a page (the limit fields follow the page's limit mode); only for
-// edits with a unit.
-DesignUnitKind EditUnitKind(const DesignPage& page, DesignEdit edit);
-
-// The captions of the page's choice lists, by index.
-inline constexpr std::array<std::string_view, 2> kDesignSideNames{"U2 (на R2)", "U1 (на R1)"};
-inline constexpr std::array<std::string_view, 2> kDesignWindowModeNames{"± %", "мин…макс"};
-inline constexpr std::array<std::string_view, 2> kDesignLimitModeNames{"R1 + R2", "ток"};
+// The caption of the rating list's first item, no rating.
 inline constexpr std::string_view kDesignNoRating = "не задана";
 
-// The caption of a resistor tolerance class, by cbTolDesign's index into kToleranceClasses, in
-// per cent with the caller's separator: DesignTolText(1, comma) -> "0,25 %".
-std::string DesignTolText(int index, const NumberSeparators& seps);
+// The captions of a list, in its order: a choice's items, or a list of numbers in its unit
+// with the caller's separator ("0,25 %", "0,063 Вт"), after kDesignNoRating where the field may
+// stay empty.
+std::vector<std::string> DesignListCaptions(DesignField field, const NumberSeparators& seps);
 
-// The caption of a power rating, by cbRatingDesign's index: 0 -> kDesignNoRating,
-// k -> kPowerRatings[k - 1] in watts, DesignRatingText(1, comma) -> "0,063 Вт".
-std::string DesignRatingText(int index, const NumberSeparators& seps);
+// What a list, a check box or a counter shows: a list the index of its item, a check box 0 or 1,
+// a counter its number. Setting it stores the item's value in the page.
+int DesignControlValue(const DesignPage& page, DesignField field);
+void SetDesignControlValue(DesignPage& page, DesignField field, int value);
 
-// How many of the optional limits a page sets: the size range (R1 + R2 or the current), the
-// output-resistance range, the load and the power rating, each counted once when one of its
-// fields holds more than spaces, or the rating is chosen. For the caption that shows them while
-// their fields are out of sight. DesignLimitsInUse(DefaultDesignPage(seps)) -> 0.
+// The number of limits in force: the range of R1 + R2 or of the current, the range of the
+// output resistance, the load and the rating, each counted once when any of its fields is not
+// blank. Example: the start page -> 0.
 int DesignLimitsInUse(const DesignPage& page);
 
-// Switches the limit fields between R1 + R2 (mode 0) and the current (1). Their numbers stay as
-// typed and their units start over at the usual unit of the new kind, кОм for a resistance and
-// мА for a current: the same index would turn 10 кОм into 10 А.
-void ChooseLimitMode(DesignPage& page, int mode);
+// The caption of the limits tab, which counts the limits in force: 0 -> "Ограничения",
+// 2 -> "Ограничения (2)".
+std::string DesignLimitsCaption(int limitsInUse);
+
+// Switches the limit fields between R1 + R2 and the current. Their numbers stay as typed and
+// their units start over at the usual unit of the new kind, кОм for a resistance and мА for a
+// current: the same index would turn 10 кОм into 10 А.
+void ChooseLimitMode(DesignPage& page, LimitMode mode);
 
 // The page's start state: Uo 12 V exact, U2 3.3 V within +/-2 % (or 3.234 V to 3.366 V), E24 at
 // 1 %, parts from 10 Ohm to 1 MOhm, no other limit, two parts, 20 rows. The window is wider
@@ -151,23 +100,23 @@ DesignPage DefaultDesignPage(const NumberSeparators& seps);
 
 // A refused field and why, for its red mark and tooltip.
 struct DesignPageRefusal {
-    DesignEdit edit;
+    DesignField field;
     std::string reason;
     bool operator==(const DesignPageRefusal&) const = default;
 };
 
 struct DesignEntry {
     DesignRequest request;                   // usable when `refusals` is empty
-    std::vector<DesignPageRefusal> refusals; // in the order of DesignEdit
+    std::vector<DesignPageRefusal> refusals; // in the order of DesignField
 };
 
-// Reads the page. Each edit in use is read with ReadNumber in its unit (either separator is
-// accepted); the window fields not chosen by cbWindowModeDesign are not read. A required field
-// that is empty ("Введите значение") or any text that is not a number ("Не число"), or a value
-// that leaves the range of a double in its unit, is refused; empty limit, output-resistance
+// Reads the page. Each text field in use is read with ReadNumber in its unit (either separator
+// is accepted); the window fields not chosen by cbWindowModeDesign are not read. A required
+// field that is empty ("Введите значение") or any text that is not a number ("Не число"), or a
+// value that leaves the range of a double in its unit, is refused; empty limit, output-resistance
 // and load fields mean no limit and no load. What reads is then checked by ValidateDesign,
-// whose refusals land on their fields. Example: edWantedDesign "15" with edUoDesign "12" ->
-// {Wanted, "Напряжение должно быть меньше напряжения питания"}.
+// whose refusals land on the text fields they name. Example: edWantedDesign "15" with
+// edUoDesign "12" -> {Wanted, "Напряжение должно быть меньше напряжения питания"}.
 DesignEntry ReadDesignPage(const DesignPage& page, const NumberSeparators& seps);
 
 // The texts of one table row, named after the columns.
@@ -191,9 +140,10 @@ inline constexpr std::array<std::string DesignRowTexts::*, kDesignColumnCount> k
     &DesignRowTexts::current, &DesignRowTexts::rout,  &DesignRowTexts::powerR1,
     &DesignRowTexts::powerR2};
 
-// The column captions; the output's follow the wanted side ("U2", "U2 худш.").
+// The column captions; the output's follow the wanted side ("U2", "U2 мин…макс").
 std::array<std::string, kDesignColumnCount> DesignHeader(WantedSide side);
 
+// One row of texts per divider found, in the table's order.
 std::vector<DesignRowTexts> DesignRows(const DesignRequest& request, const DesignResult& result,
                                        const NumberSeparators& seps);
 

@@ -1,68 +1,41 @@
 // SPDX-License-Identifier: MIT
 #include "design_request.h"
 
-#include "calc/number_pattern.h"
 #include "calc/quantities.h"
+#include "design_fields.h"
 
 #include <algorithm>
 #include <cmath>
-#include <span>
 #include <string_view>
 
 namespace karvel {
 namespace {
 
-constexpr std::string_view kNotPositive = "Значение должно быть больше нуля";
+// The opening of a refusal for a field that names none of its own: "Значение должно быть больше
+// нуля".
+constexpr std::string_view kValueMustBe = "Значение должно быть";
 constexpr std::string_view kMinAboveMax = "Минимум больше максимума";
 
-bool OneOf(double x, std::span<const double> values) {
-    for (const double v : values) {
-        if (x == v) {
-            return true;
-        }
+bool Within(double x, const FieldLimits& l) {
+    if (!std::isfinite(x)) {
+        return false;
     }
-    return false;
-}
-
-// "0,1; 0,25; 0,5" in the caller's separators.
-std::string ListValues(std::span<const double> values, const NumberSeparators& seps) {
-    constexpr NumberPattern kPlain = ParseNumberPattern("0.###");
-    std::string text;
-    for (const double v : values) {
-        if (!text.empty()) {
-            text += "; ";
-        }
-        text += FormatNumber(v, kPlain, seps);
+    if (!l.oneOf.empty()) {
+        return std::find(l.oneOf.begin(), l.oneOf.end(), x) != l.oneOf.end();
     }
-    return text;
+    return (l.minIncluded ? x >= l.min : x > l.min) && (l.maxIncluded ? x <= l.max : x < l.max);
 }
 
 class Refusals {
 public:
     void Add(DesignField field, std::string_view reason) {
-        for (const DesignRefusal& r : list_) {
-            if (r.field == field) {
-                return; // the first reason of a field is the one shown
-            }
+        if (!Refused(field)) { // the first reason of a field is the one shown
+            list_.push_back({field, std::string(reason)});
         }
-        list_.push_back({field, std::string(reason)});
     }
-    // A range whose given ends must be positive and in order; true when it is usable.
-    bool Range(const ValueRange& range, DesignField minField, DesignField maxField) {
-        bool ok = true;
-        if (range.min && !Positive(*range.min)) {
-            Add(minField, kNotPositive);
-            ok = false;
-        }
-        if (range.max && !Positive(*range.max)) {
-            Add(maxField, kNotPositive);
-            ok = false;
-        }
-        if (ok && range.min && range.max && *range.min > *range.max) {
-            Add(minField, kMinAboveMax);
-            ok = false;
-        }
-        return ok;
+    bool Refused(DesignField field) const {
+        return std::any_of(list_.begin(), list_.end(),
+                           [field](const DesignRefusal& r) { return r.field == field; });
     }
     std::vector<DesignRefusal> Sorted() && {
         std::stable_sort(list_.begin(), list_.end(),
@@ -74,70 +47,55 @@ private:
     std::vector<DesignRefusal> list_;
 };
 
-void CheckVoltages(const DesignRequest& q, Refusals& out) {
-    const bool supplyOk = std::isfinite(q.uo) && q.uo >= kMinSupply && q.uo <= kMaxSupply;
-    if (!supplyOk) {
-        out.Add(DesignField::Uo, "Напряжение питания должно быть от 1 мкВ до 1 МВ");
+// What the table says of each field in use on its own: its limits, and a minimum not above its
+// maximum once both are usable.
+void CheckFields(const DesignRequest& q, const NumberSeparators& seps, Refusals& out) {
+    for (const DesignFieldRow& row : DesignFields()) {
+        if (!FieldInUse(row, q)) {
+            continue;
+        }
+        const std::optional<double> x = row.value.fetch(q);
+        if (x && !Within(*x, row.limits)) {
+            const std::string_view opening = row.refusal.empty() ? kValueMustBe : row.refusal;
+            out.Add(row.field, std::string(opening) + " " + LimitsText(row, seps));
+        }
     }
-    if (!(q.uoTolPercent >= 0 && q.uoTolPercent <= 20)) {
-        out.Add(DesignField::UoTol, "Допуск питания должен быть от 0 до 20 %");
+    for (const DesignFieldRow& row : DesignFields()) {
+        if (!row.rangeMax || !FieldInUse(row, q) || out.Refused(row.field) ||
+            out.Refused(*row.rangeMax)) {
+            continue;
+        }
+        const std::optional<double> lo = row.value.fetch(q);
+        const std::optional<double> hi = FieldRow(*row.rangeMax).value.fetch(q);
+        if (lo && hi && *lo > *hi) {
+            out.Add(row.field, kMinAboveMax);
+        }
     }
-    if (!Positive(q.wanted)) {
-        out.Add(DesignField::Wanted, "Напряжение должно быть больше нуля");
-    } else if (supplyOk && q.wanted >= q.uo) {
+}
+
+// What holds between fields: the wanted voltage below the supply, within its window, and a
+// value of the series between the part limits.
+void CheckTogether(const DesignRequest& q, Refusals& out) {
+    const bool wantedOk = !out.Refused(DesignField::Wanted);
+    if (wantedOk && !out.Refused(DesignField::Uo) && q.wanted >= q.uo) {
         out.Add(DesignField::Wanted, "Напряжение должно быть меньше напряжения питания");
     }
-}
-
-void CheckWindow(const DesignRequest& q, Refusals& out) {
-    if (q.windowMode == WindowMode::Percent) {
-        if (!(q.windowPercent > 0 && q.windowPercent < 100)) {
-            out.Add(DesignField::Window, "Окно должно быть больше 0 и меньше 100 %");
+    const bool windowOk = !out.Refused(DesignField::WindowMin) &&
+                          !out.Refused(DesignField::WindowMax) && Positive(q.wanted);
+    if (q.windowMode == WindowMode::Limits && windowOk) {
+        if (q.windowMin > q.wanted) {
+            out.Add(DesignField::WindowMin, "Минимум окна выше нужного напряжения");
         }
-        return;
+        if (q.windowMax < q.wanted) {
+            out.Add(DesignField::WindowMax, "Максимум окна ниже нужного напряжения");
+        }
     }
-    const ValueRange window{q.windowMin, q.windowMax};
-    if (!out.Range(window, DesignField::WindowMin, DesignField::WindowMax) || !Positive(q.wanted)) {
-        return;
-    }
-    if (q.windowMin > q.wanted) {
-        out.Add(DesignField::WindowMin, "Минимум окна выше нужного напряжения");
-    }
-    if (q.windowMax < q.wanted) {
-        out.Add(DesignField::WindowMax, "Максимум окна ниже нужного напряжения");
-    }
-}
-
-void CheckParts(const DesignRequest& q, const NumberSeparators& seps, Refusals& out) {
-    if (!OneOf(q.tolPercent, kToleranceClasses)) {
-        out.Add(DesignField::Tol, "Допуск резисторов — один из классов: " +
-                                      ListValues(kToleranceClasses, seps) + " %");
-    }
-    if (!out.Range({q.partMin, q.partMax}, DesignField::PartMin, DesignField::PartMax)) {
-        return;
-    }
-    if (SeriesValuesIn(q.series, q.partMin, q.partMax).empty()) {
+    const bool partsOk = !out.Refused(DesignField::PartMin) && !out.Refused(DesignField::PartMax);
+    if (partsOk && SeriesValuesIn(q.series, q.partMin, q.partMax).empty()) {
         const std::string reason = "В диапазоне нет ни одного значения ряда " +
                                    std::string(kSeriesNames[static_cast<int>(q.series)]);
         out.Add(DesignField::PartMin, reason);
         out.Add(DesignField::PartMax, reason);
-    }
-}
-
-void CheckLimits(const DesignRequest& q, const NumberSeparators& seps, Refusals& out) {
-    if (q.limitMode != LimitMode::None) {
-        out.Range(q.limit, DesignField::LimitMin, DesignField::LimitMax);
-    }
-    out.Range(q.rout, DesignField::RoutMin, DesignField::RoutMax);
-    if (q.load && !Positive(*q.load)) {
-        out.Add(DesignField::Load, kNotPositive);
-    }
-    if (q.rating && !OneOf(*q.rating, kPowerRatings)) {
-        out.Add(DesignField::Rating,
-                "Мощность — один из номиналов: " + ListValues(kPowerRatings, seps) + " Вт");
-    }
-    if (q.count < 1 || q.count > kMaxDesignCount) {
-        out.Add(DesignField::Count, "Число строк должно быть от 1 до 1000");
     }
 }
 
@@ -154,10 +112,8 @@ VoltageWindow WantedWindow(const DesignRequest& request) {
 std::vector<DesignRefusal> ValidateDesign(const DesignRequest& request,
                                           const NumberSeparators& seps) {
     Refusals out;
-    CheckVoltages(request, out);
-    CheckWindow(request, out);
-    CheckParts(request, seps, out);
-    CheckLimits(request, seps, out);
+    CheckFields(request, seps, out);
+    CheckTogether(request, out);
     return std::move(out).Sorted();
 }
 

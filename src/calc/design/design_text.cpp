@@ -45,18 +45,26 @@ int FloorToThree(int e) {
 
 } // namespace
 
-std::string_view DesignUnitText(DesignUnitKind kind, int unit) {
+std::span<const std::string_view> DesignUnitTexts(DesignUnitKind kind) {
     switch (kind) {
     case DesignUnitKind::Voltage:
-        return VoltUnits[unit];
+        return VoltUnits;
     case DesignUnitKind::Current:
-        return CurrUnits[unit];
+        return CurrUnits;
     case DesignUnitKind::Power:
-        return PowerUnits[unit];
+        return PowerUnits;
     case DesignUnitKind::Resistance:
         break;
     }
-    return ResUnits[unit];
+    return ResUnits;
+}
+
+std::string_view DesignUnitText(DesignUnitKind kind, int unit) {
+    return DesignUnitTexts(kind)[static_cast<std::size_t>(unit)];
+}
+
+int DesignUnitExponent(DesignUnitKind kind, int unit) {
+    return TopExponent(kind) - 3 * unit;
 }
 
 double DesignUnitSize(DesignUnitKind kind, int unit) {
@@ -68,7 +76,7 @@ std::string NumberInUnit(double x, DesignUnitKind kind, int unit, int decimals,
     // Shifting the decimal exponent of the exact digits divides by the unit without rounding.
     SignificantDigits s = TakeDigits(x);
     if (s.d[0] != '0') {
-        s.exp10 -= TopExponent(kind) - 3 * unit;
+        s.exp10 -= DesignUnitExponent(kind, unit);
     }
     return FormatDigitsFixed(s, Fixed(decimals), seps);
 }

@@ -4,6 +4,7 @@
 #include "calc/number_separators.h"
 #include "design_circuit.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,10 +18,14 @@ namespace karvel {
 
 enum class DesignUnitKind { Voltage, Current, Power, Resistance };
 
-// The caption of a unit: DesignUnitText(Resistance, 1) = "кОм".
+// The captions of a kind's units by range index, and one of them: DesignUnitText(Resistance,
+// 1) = "кОм".
+std::span<const std::string_view> DesignUnitTexts(DesignUnitKind kind);
 std::string_view DesignUnitText(DesignUnitKind kind, int unit);
 // The size of one display unit in base units: DesignUnitSize(Voltage, 2) = 0.001.
 double DesignUnitSize(DesignUnitKind kind, int unit);
+// Its power of ten: DesignUnitExponent(Voltage, 2) = -3, DesignUnitExponent(Resistance, 0) = 6.
+int DesignUnitExponent(DesignUnitKind kind, int unit);
 
 struct ScaledNumber {
     std::string number; // without the unit

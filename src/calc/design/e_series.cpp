@@ -33,15 +33,6 @@ int SeriesDigits(Series series) {
     return series >= Series::E48 ? 3 : 2;
 }
 
-std::optional<Series> SeriesFromName(std::string_view name) {
-    for (int i = 0; i < kSeriesCount; ++i) {
-        if (kSeriesNames[i] == name) {
-            return static_cast<Series>(i);
-        }
-    }
-    return std::nullopt;
-}
-
 double SeriesValue(SeriesMantissa mantissa, int decade) {
     // The mantissa and the power of ten are both exact, so a single multiplication or division
     // gives the double nearest to the true value: 470 / 1000 is the double nearest to 0.47.

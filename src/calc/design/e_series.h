@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -52,7 +51,8 @@ inline constexpr std::array<SeriesMantissa, 192> kE192{
     698, 706, 715, 723, 732, 741, 750, 759, 768, 777, 787, 796, 806, 816, 825, 835, 845, 856,
     866, 876, 887, 898, 909, 920, 931, 942, 953, 965, 976, 988};
 
-// The names as the page's list and the command line spell them, by Series.
+// The names as the page's list and the command line spell them, by Series (the command line
+// takes them in any case).
 inline constexpr std::array<std::string_view, kSeriesCount> kSeriesNames{"E3",  "E6",  "E12", "E24",
                                                                          "E48", "E96", "E192"};
 
@@ -62,9 +62,6 @@ std::span<const SeriesMantissa> SeriesMantissas(Series series);
 // The significant digits a value of the series is written with: 2 up to E24 ("4.7", "2.0"),
 // 3 from E48 on ("4.99", "1.00").
 int SeriesDigits(Series series);
-
-// The series named exactly as in kSeriesNames; nothing for any other text ("e24", "E 24").
-std::optional<Series> SeriesFromName(std::string_view name);
 
 // The decades a part may come from: 10^kFirstDecade (0.1 ohm) up to the last value of the
 // decade 10^kLastDecade (9.1e8 ohm in E24).

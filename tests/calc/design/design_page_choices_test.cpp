@@ -14,16 +14,20 @@ const NumberSeparators kPoint{".", ","};
 TEST(DesignChoicesTest, ToleranceAndRatingCaptions) {
     const std::array<const char*, kToleranceClasses.size()> tolerances{
         "0,1 %", "0,25 %", "0,5 %", "1 %", "2 %", "5 %", "10 %", "20 %"};
+    const std::vector<std::string> tolTexts = DesignListCaptions(DesignField::Tol, kComma);
+    ASSERT_EQ(tolTexts.size(), tolerances.size());
     for (std::size_t i = 0; i < tolerances.size(); ++i) {
-        EXPECT_EQ(DesignTolText(static_cast<int>(i), kComma), tolerances[i]);
+        EXPECT_EQ(tolTexts[i], tolerances[i]);
     }
-    EXPECT_EQ(DesignTolText(1, kPoint), "0.25 %");
+    EXPECT_EQ(DesignListCaptions(DesignField::Tol, kPoint)[1], "0.25 %");
     const std::array<const char*, kPowerRatings.size() + 1> ratings{
         "не задана", "0,063 Вт", "0,1 Вт", "0,125 Вт", "0,25 Вт", "0,5 Вт", "1 Вт", "2 Вт"};
+    const std::vector<std::string> ratingTexts = DesignListCaptions(DesignField::Rating, kComma);
+    ASSERT_EQ(ratingTexts.size(), ratings.size());
     for (std::size_t i = 0; i < ratings.size(); ++i) {
-        EXPECT_EQ(DesignRatingText(static_cast<int>(i), kComma), ratings[i]);
+        EXPECT_EQ(ratingTexts[i], ratings[i]);
     }
-    EXPECT_EQ(DesignRatingText(3, kPoint), "0.125 Вт");
+    EXPECT_EQ(DesignListCaptions(DesignField::Rating, kPoint)[3], "0.125 Вт");
 }
 
 // The limits keep their numbers; the units start over so that they read as the same kind of
@@ -31,19 +35,19 @@ TEST(DesignChoicesTest, ToleranceAndRatingCaptions) {
 TEST(DesignChoicesTest, LimitModeResetsTheUnits) {
     DesignPage page = DefaultDesignPage(kComma);
     page.edLimitMinDesign = "10";
-    page.cbLimitMinUnitDesign = 0; // МОм
-    ChooseLimitMode(page, 1);
-    EXPECT_EQ(page.cbLimitModeDesign, 1);
-    EXPECT_EQ(page.cbLimitMinUnitDesign, 2); // мА
-    EXPECT_EQ(page.cbLimitMaxUnitDesign, 2);
+    page.lblLimitMinUnitDesign = 0; // МОм
+    ChooseLimitMode(page, LimitMode::Current);
+    EXPECT_EQ(page.cbLimitModeDesign, LimitMode::Current);
+    EXPECT_EQ(page.lblLimitMinUnitDesign, 2); // мА
+    EXPECT_EQ(page.lblLimitMaxUnitDesign, 2);
     EXPECT_EQ(page.edLimitMinDesign, "10");
     DesignEntry entry = ReadDesignPage(page, kComma);
     ASSERT_TRUE(entry.refusals.empty());
     EXPECT_EQ(entry.request.limitMode, LimitMode::Current);
     EXPECT_EQ(entry.request.limit.min, 0.01);
 
-    ChooseLimitMode(page, 0);
-    EXPECT_EQ(page.cbLimitMinUnitDesign, 1); // кОм
+    ChooseLimitMode(page, LimitMode::Total);
+    EXPECT_EQ(page.lblLimitMinUnitDesign, 1); // кОм
     entry = ReadDesignPage(page, kComma);
     ASSERT_TRUE(entry.refusals.empty());
     EXPECT_EQ(entry.request.limitMode, LimitMode::Total);

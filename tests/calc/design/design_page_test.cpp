@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The designer page without a window: its start state, its reading with refusals per field,
 // and the texts of its table, with both decimal separators.
+#include "calc/design/design_fields.h"
 #include "calc/design/design_page.h"
 #include "calc/read_value.h"
 
@@ -45,7 +46,7 @@ TEST_P(DesignPageTest, StartWindowLimitsReadBack) {
     DesignPage page = Start();
     EXPECT_EQ(page.edWindowMinDesign, "3" + Seps().decimal + "234");
     EXPECT_EQ(page.edWindowMaxDesign, "3" + Seps().decimal + "366");
-    page.cbWindowModeDesign = 1;
+    page.cbWindowModeDesign = WindowMode::Limits;
     const DesignEntry entry = ReadDesignPage(page, Seps());
     ASSERT_TRUE(entry.refusals.empty());
     EXPECT_EQ(entry.request.windowMode, WindowMode::Limits);
@@ -55,19 +56,19 @@ TEST_P(DesignPageTest, StartWindowLimitsReadBack) {
 
 TEST_P(DesignPageTest, UnitsScaleTheNumbers) {
     DesignPage page = Start();
-    page.cbWantedUnitDesign = 2; // мВ
+    page.lblWantedUnitDesign = 2; // мВ
     page.edPartMinDesign = "4" + Seps().decimal + "7";
-    page.cbPartMinUnitDesign = 1; // кОм
+    page.lblPartMinUnitDesign = 1; // кОм
     page.edLimitMinDesign = "0" + Seps().decimal + "5";
-    page.cbLimitModeDesign = 1;
-    page.cbLimitMinUnitDesign = 2; // мА
+    page.cbLimitModeDesign = LimitMode::Current;
+    page.lblLimitMinUnitDesign = 2; // мА
     page.edLoadDesign = "1";
-    page.cbLoadUnitDesign = 0; // МОм
-    page.cbRatingDesign = 4;   // 0.25 W
-    page.cbSeriesDesign = 5;   // E96
-    page.cbTolDesign = 0;      // 0.1 %
+    page.lblLoadUnitDesign = 0; // МОм
+    page.cbRatingDesign = 4;    // 0.25 W
+    page.cbSeriesDesign = Series::E96;
+    page.cbTolDesign = 0; // 0.1 %
     page.chkThreeDesign = true;
-    page.cbSideDesign = 1;
+    page.cbSideDesign = WantedSide::U1;
     const DesignEntry entry = ReadDesignPage(page, Seps());
     ASSERT_TRUE(entry.refusals.empty());
     const DesignRequest& q = entry.request;
@@ -82,8 +83,8 @@ TEST_P(DesignPageTest, UnitsScaleTheNumbers) {
     EXPECT_EQ(q.series, Series::E96);
     EXPECT_EQ(q.tolPercent, 0.1);
     EXPECT_TRUE(q.three);
-    EXPECT_EQ(EditUnitKind(page, DesignEdit::LimitMin), DesignUnitKind::Current);
-    EXPECT_EQ(EditUnitKind(page, DesignEdit::RoutMax), DesignUnitKind::Resistance);
+    EXPECT_EQ(EditUnitKind(page, DesignField::LimitMin), DesignUnitKind::Current);
+    EXPECT_EQ(EditUnitKind(page, DesignField::RoutMax), DesignUnitKind::Resistance);
 }
 
 struct PageCase {
@@ -99,13 +100,13 @@ void PrintTo(const PageCase& c, std::ostream* os) {
 } // namespace
 
 void PrintTo(const DesignPageRefusal& r, std::ostream* os) {
-    *os << kDesignEdits[static_cast<int>(r.edit)].name << ": " << r.reason;
+    *os << FieldRow(r.field).name << ": " << r.reason;
 }
 
 namespace {
 
 std::vector<PageCase> PageCases() {
-    using E = DesignEdit;
+    using E = DesignField;
     const std::string none = "В диапазоне нет ни одного значения ряда E24";
     return {
         {"EmptySupply", [](auto& p) { p.edUoDesign = " "; }, {{E::Uo, "Введите значение"}}},
@@ -125,25 +126,25 @@ std::vector<PageCase> PageCases() {
          {{E::UoTol, "Допуск питания должен быть от 0 до 20 %"}}},
         {"WindowLimitAboveWanted",
          [](auto& p) {
-             p.cbWindowModeDesign = 1;
+             p.cbWindowModeDesign = WindowMode::Limits;
              p.edWindowMinDesign = "3400";
-             p.cbWindowMinUnitDesign = 2;
+             p.lblWindowMinUnitDesign = 2;
              p.edWindowMaxDesign = "4";
              p.edWindowDesign = "not read in this mode";
          },
          {{E::WindowMin, "Минимум окна выше нужного напряжения"}}},
         {"EmptyWindowLimit",
          [](auto& p) {
-             p.cbWindowModeDesign = 1;
+             p.cbWindowModeDesign = WindowMode::Limits;
              p.edWindowMaxDesign = "";
          },
          {{E::WindowMax, "Введите значение"}}},
         {"NoSeriesValueInThePartRange",
          [](auto& p) {
              p.edPartMinDesign = "1950";
-             p.cbPartMinUnitDesign = 1;
+             p.lblPartMinUnitDesign = 1;
              p.edPartMaxDesign = "1990";
-             p.cbPartMaxUnitDesign = 1;
+             p.lblPartMaxUnitDesign = 1;
          },
          {{E::PartMin, none}, {E::PartMax, none}}},
         {"UnreadableOptionalField",
@@ -155,7 +156,7 @@ std::vector<PageCase> PageCases() {
         {"LoadBeyondADouble",
          [](auto& p) {
              p.edLoadDesign = "1e308";
-             p.cbLoadUnitDesign = 0;
+             p.lblLoadUnitDesign = 0;
          },
          {{E::Load, "Число слишком велико для этой единицы"}}},
         {"SeveralInFieldOrder",
@@ -258,18 +259,6 @@ TEST(DesignPageTable, CopyTextAndStatus) {
     EXPECT_EQ(DesignStatusText(q, none), "Нет делителей: все отброшены ограничением мощности");
     EXPECT_EQ(DesignTableText(q, none, kComma),
               "В окне\tR1\tR2\tU1\tОшибка\tU1 мин…макс\tТок\tRвых\tP R1\tP R2\n");
-}
-
-TEST(DesignPageTable, FieldTableNamesEveryEditOnce) {
-    std::vector<std::string_view> names;
-    for (const DesignEditField& f : kDesignEdits) {
-        EXPECT_TRUE(f.name.starts_with("ed") && f.name.ends_with("Design")) << f.name;
-        EXPECT_EQ(f.unit == nullptr, f.kind == DesignEditKind::Percent) << f.name;
-        names.push_back(f.name);
-    }
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
-    EXPECT_EQ(kDesignEdits[static_cast<int>(DesignEdit::Load)].name, "edLoadDesign");
 }
 
 } // namespace

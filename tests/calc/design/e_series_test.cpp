@@ -86,13 +86,7 @@ TEST(ESeries, E24MatchesTheSelectionPage) {
     }
 }
 
-TEST(ESeries, Names) {
-    for (int i = 0; i < kSeriesCount; ++i) {
-        EXPECT_EQ(SeriesFromName(kSeriesNames[i]), static_cast<Series>(i));
-    }
-    EXPECT_EQ(SeriesFromName("e24"), std::nullopt);
-    EXPECT_EQ(SeriesFromName("E 24"), std::nullopt);
-    EXPECT_EQ(SeriesFromName(""), std::nullopt);
+TEST(ESeries, Digits) {
     EXPECT_EQ(SeriesDigits(Series::E24), 2);
     EXPECT_EQ(SeriesDigits(Series::E48), 3);
 }
