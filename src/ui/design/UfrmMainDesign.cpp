@@ -118,10 +118,10 @@ void TDesignPage::Build() {
 }
 
 // A text field of the core's table, and after it the label of its unit if it has one.
-QLineEdit* TDesignPage::CreateEdit(QWidget* g, DesignField field, int left, int row, int width) {
+QLineEdit* TDesignPage::CreateFieldEdit(QWidget* g, DesignField field, int left, int row,
+                                        int width) {
     const DesignFieldRow& f = FieldRow(field);
-    QLineEdit* edit =
-        karvel::CreateEdit(g, NameOf(f.name), {left, row, width, kFieldHeight}, true, false);
+    QLineEdit* edit = CreateEdit(g, NameOf(f.name), {left, row, width, kFieldHeight}, true, false);
     FControls[static_cast<std::size_t>(field)] = edit;
     if (f.unit != nullptr) {
         FUnits[static_cast<std::size_t>(field)] =
@@ -137,9 +137,9 @@ QLineEdit* TDesignPage::CreateEdit(QWidget* g, DesignField field, int left, int 
 QLabel* TDesignPage::CreateRange(QWidget* g, DesignField min, const char* dash, int left, int row,
                                  int width) {
     const int dashLeft = left + width + 2 + kUnitWidth + 1;
-    CreateEdit(g, min, left, row, width);
+    CreateFieldEdit(g, min, left, row, width);
     QLabel* label = CreateCaption(g, dash, dashLeft, row, "…");
-    CreateEdit(g, *FieldRow(min).rangeMax, dashLeft + kDashWidth + 1, row, width);
+    CreateFieldEdit(g, *FieldRow(min).rangeMax, dashLeft + kDashWidth + 1, row, width);
     return label;
 }
 
@@ -156,12 +156,12 @@ QComboBox* TDesignPage::CreateList(QWidget* g, DesignField field, int left, int 
 
 void TDesignPage::CreateTaskPage(QWidget* g) {
     CreateCaption(g, "lblUoDesign", 8, kRow1, "Uo:");
-    CreateEdit(g, DesignField::Uo, 32, kRow1, 50);
+    CreateFieldEdit(g, DesignField::Uo, 32, kRow1, 50);
     CreateCaption(g, "lblUoTolDesign", 116, kRow1, "±");
-    CreateEdit(g, DesignField::UoTol, 127, kRow1, 34);
+    CreateFieldEdit(g, DesignField::UoTol, 127, kRow1, 34);
     CreateCaption(g, "lblUoTolUnitDesign", 163, kRow1, "%");
     CreateList(g, DesignField::Side, 182, kRow1, 96);
-    CreateEdit(g, DesignField::Wanted, 282, kRow1, 50);
+    CreateFieldEdit(g, DesignField::Wanted, 282, kRow1, 50);
 
     CreateWindowRow(g);
 
@@ -179,7 +179,7 @@ void TDesignPage::CreateTaskPage(QWidget* g) {
 void TDesignPage::CreateWindowRow(QWidget* g) {
     CreateCaption(g, "lblWindowDesign", 8, kRow2, "Окно:");
     CreateList(g, DesignField::WindowMode, 46, kRow2, 92);
-    CreateEdit(g, DesignField::Window, 142, kRow2, 40);
+    CreateFieldEdit(g, DesignField::Window, 142, kRow2, 40);
     lblWindowUnitDesign = CreateCaption(g, "lblWindowUnitDesign", 184, kRow2, "%");
     lblWindowDashDesign =
         CreateRange(g, DesignField::WindowMin, "lblWindowDashDesign", 142, kRow2, 46);
@@ -195,7 +195,7 @@ void TDesignPage::CreateLimitsPage(QWidget* g) {
     CreateCaption(g, "lblRoutDesign", 8, kRow2, "Rвых:");
     CreateRange(g, DesignField::RoutMin, "lblRoutDashDesign", kLimitFields, kRow2, 44);
     CreateCaption(g, "lblLoadDesign", 8, kRow3, "Нагрузка:");
-    CreateEdit(g, DesignField::Load, kLimitFields, kRow3, 44);
+    CreateFieldEdit(g, DesignField::Load, kLimitFields, kRow3, 44);
 
     CreateCaption(g, "lblRatingDesign", kLimitRight, kRow1, "Мощность:");
     CreateList(g, DesignField::Rating, kLimitRightFields, kRow1, 87);

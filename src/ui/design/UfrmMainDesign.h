@@ -73,7 +73,7 @@ private:
     void CreateWindowRow(QWidget* page);
     void CreateLimitsPage(QWidget* page);
     void CreateResults(QWidget* body);
-    QLineEdit* CreateEdit(QWidget* page, DesignField field, int left, int row, int width);
+    QLineEdit* CreateFieldEdit(QWidget* page, DesignField field, int left, int row, int width);
     QLabel* CreateRange(QWidget* page, DesignField min, const char* dash, int left, int row,
                         int width);
     QComboBox* CreateList(QWidget* page, DesignField field, int left, int row, int width);
