@@ -202,7 +202,8 @@ void TDesignPage::CreateLimitsPage(QWidget* g) {
     CreateCaption(g, "lblCountDesign", kLimitRight, kRow2, "Строк:");
     auto* count = CreateControl<QSpinBox>(g, NameOf(FieldRow(DesignField::Count).name),
                                           {kLimitRightFields, kRow2, 64, kFieldHeight});
-    count->setRange(static_cast<int>(FieldRow(DesignField::Count).limits.min), kMaxDesignCount);
+    const FieldLimits& rows = FieldRow(DesignField::Count).limits;
+    count->setRange(static_cast<int>(rows.min), static_cast<int>(rows.max));
     SetBold(count, true);
     FControls[static_cast<std::size_t>(DesignField::Count)] = count;
 }

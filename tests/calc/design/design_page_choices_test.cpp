@@ -12,21 +12,13 @@ const NumberSeparators kComma{",", " "};
 const NumberSeparators kPoint{".", ","};
 
 TEST(DesignChoicesTest, ToleranceAndRatingCaptions) {
-    const std::array<const char*, kToleranceClasses.size()> tolerances{
-        "0,1 %", "0,25 %", "0,5 %", "1 %", "2 %", "5 %", "10 %", "20 %"};
-    const std::vector<std::string> tolTexts = DesignListCaptions(DesignField::Tol, kComma);
-    ASSERT_EQ(tolTexts.size(), tolerances.size());
-    for (std::size_t i = 0; i < tolerances.size(); ++i) {
-        EXPECT_EQ(tolTexts[i], tolerances[i]);
-    }
+    using Captions = std::vector<std::string>;
+    EXPECT_EQ(DesignListCaptions(DesignField::Tol, kComma),
+              (Captions{"0,1 %", "0,25 %", "0,5 %", "1 %", "2 %", "5 %", "10 %", "20 %"}));
     EXPECT_EQ(DesignListCaptions(DesignField::Tol, kPoint)[1], "0.25 %");
-    const std::array<const char*, kPowerRatings.size() + 1> ratings{
-        "не задана", "0,063 Вт", "0,1 Вт", "0,125 Вт", "0,25 Вт", "0,5 Вт", "1 Вт", "2 Вт"};
-    const std::vector<std::string> ratingTexts = DesignListCaptions(DesignField::Rating, kComma);
-    ASSERT_EQ(ratingTexts.size(), ratings.size());
-    for (std::size_t i = 0; i < ratings.size(); ++i) {
-        EXPECT_EQ(ratingTexts[i], ratings[i]);
-    }
+    EXPECT_EQ(DesignListCaptions(DesignField::Rating, kComma),
+              (Captions{"не задана", "0,063 Вт", "0,1 Вт", "0,125 Вт", "0,25 Вт", "0,5 Вт", "1 Вт",
+                        "2 Вт"}));
     EXPECT_EQ(DesignListCaptions(DesignField::Rating, kPoint)[3], "0.125 Вт");
 }
 
@@ -68,6 +60,8 @@ TEST(DesignChoicesTest, LimitsInUse) {
     page.edLoadDesign = "x"; // set, even if it does not read
     page.cbRatingDesign = 2;
     EXPECT_EQ(DesignLimitsInUse(page), 4);
+    EXPECT_EQ(DesignLimitsCaption(0), "Ограничения");
+    EXPECT_EQ(DesignLimitsCaption(4), "Ограничения (4)");
 }
 
 } // namespace
