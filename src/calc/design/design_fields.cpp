@@ -90,15 +90,21 @@ namespace {
 constexpr NumberPattern kPlain = ParseNumberPattern("0.###");
 
 // One end of a range: its number, and its unit with the decimal prefix that puts the number
-// between 1 and 1000 (1e-6 В is "1" "мкВ"); per cent and counts take no prefix.
+// between 1 and 1000 (1e-6 В is "1" "мкВ"). Only the electrical units take a prefix; per cent
+// and counts do not.
 struct End {
     std::string number;
     std::string unit;
 };
 
+bool Prefixed(FieldKind kind) {
+    return kind == FieldKind::Voltage || kind == FieldKind::Resistance ||
+           kind == FieldKind::Current || kind == FieldKind::Power;
+}
+
 End EndOf(double x, FieldKind kind, const NumberSeparators& seps) {
     const std::string_view unit = KindUnit(kind);
-    if (kind == FieldKind::Percent || unit.empty() || x == 0) {
+    if (!Prefixed(kind) || x == 0) {
         return {FormatNumber(x, kPlain, seps), std::string(unit)};
     }
     constexpr std::array<double, 8> kSizes{1e-12, 1e-9, 1e-6, 1e-3, 1, 1e3, 1e6, 1e9};

@@ -89,12 +89,22 @@ void TDesignPage::CreateUnitMenus() {
                                     DesignUnitTexts(DesignUnitKind::Resistance));
 }
 
+// The menu of a field's units: the limit fields' own, else the one of its kind. A field of a
+// kind without a menu yet (a current, a power) needs its menu made in CreateUnitMenus.
 TPopupMenu* TDesignPage::UnitMenuOf(DesignField field) const {
     if (UnitFollowsChoice(FieldRow(field))) {
         return popMnuLimitUnitsDesign;
     }
-    return EditUnitKind(DesignPage{}, field) == DesignUnitKind::Voltage ? popMnuUUnitsDesign
-                                                                        : popMnuRUnitsDesign;
+    switch (EditUnitKind(DesignPage{}, field)) {
+    case DesignUnitKind::Voltage:
+        return popMnuUUnitsDesign;
+    case DesignUnitKind::Resistance:
+        return popMnuRUnitsDesign;
+    case DesignUnitKind::Current:
+    case DesignUnitKind::Power:
+        break;
+    }
+    return nullptr;
 }
 
 // A right click on the unit opens its menu there; the keyboard opens it from the field.
