@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Speed of the divider designer: one whole search, from the request to the ranked list with
 // powers, as the designer page runs it on each change (the leg tables are built every time).
-#include "calc/design_search.h"
+#include "calc/design/design_search.h"
 
 #include <benchmark/benchmark.h>
 

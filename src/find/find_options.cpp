@@ -1,242 +1,239 @@
 // SPDX-License-Identifier: MIT
 #include "find/find_options.h"
 
-#include <array>
+#include "calc/join_texts.h"
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <map>
 #include <system_error>
+#include <vector>
 
 namespace karvel {
 namespace {
-
-struct OptionRule {
-    std::string_view name;
-    bool takesValue;
-};
-
-constexpr std::array<OptionRule, 23> kOptions{{
-    {"--uo", true},        {"--uo-tol", true},      {"--u2", true},          {"--u1", true},
-    {"--window", true},    {"--min", true},         {"--max", true},         {"--series", true},
-    {"--tol", true},       {"--rmin", true},        {"--rmax", true},        {"--total-min", true},
-    {"--total-max", true}, {"--current-min", true}, {"--current-max", true}, {"--rout-min", true},
-    {"--rout-max", true},  {"--load", true},        {"--rating", true},      {"--count", true},
-    {"--three", false},    {"--json", false},       {"--help", false},
-}};
-
-const OptionRule* FindRule(std::string_view name) {
-    for (const OptionRule& rule : kOptions) {
-        if (rule.name == name) {
-            return &rule;
-        }
-    }
-    return nullptr;
-}
 
 std::string Quoted(std::string_view text) {
     return "«" + std::string(text) + "»";
 }
 
-// Turns the given options into a request; the first problem found is kept.
-class Builder {
-public:
-    explicit Builder(std::map<std::string_view, std::string_view> given)
-        : given_(std::move(given)) {}
-
-    bool Has(std::string_view name) const { return given_.contains(name); }
-
-    std::optional<double> Number(std::string_view name) {
-        const auto it = given_.find(name);
-        if (it == given_.end()) {
-            return std::nullopt;
-        }
-        const std::string_view text = it->second;
-        double value = 0;
-        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) {
-            Fail(std::string(name) + ": не число " + Quoted(text));
-            return std::nullopt;
-        }
-        return value;
-    }
-    double Number(std::string_view name, double fallback) {
-        return Number(name).value_or(fallback);
-    }
-
-    int Count(std::string_view name, int fallback) {
-        const auto it = given_.find(name);
-        if (it == given_.end()) {
-            return fallback;
-        }
-        const std::string_view text = it->second;
-        int value = 0;
-        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (ec != std::errc{} || end != text.data() + text.size()) {
-            Fail(std::string(name) + ": не целое число " + Quoted(text));
-        }
-        return value;
-    }
-
-    std::string_view Text(std::string_view name) const {
-        const auto it = given_.find(name);
-        return it == given_.end() ? std::string_view{} : it->second;
-    }
-
-    void Fail(std::string error) {
-        if (error_.empty()) {
-            error_ = std::move(error);
-        }
-    }
-    void Exclusive(std::string_view a, std::string_view b) {
-        if (Has(a) && Has(b)) {
-            Fail(std::string(a) + " и " + std::string(b) + " исключают друг друга");
-        }
-    }
-    const std::string& Error() const { return error_; }
-
-private:
-    std::map<std::string_view, std::string_view> given_;
-    std::string error_;
+// An option of the table as given on the command line: a field's option, or the program's.
+struct Given {
+    std::string_view name{};
+    const DesignFieldRow* row = nullptr;
+    const FieldOption* option = nullptr;
+    const ProgramOptionRow* program = nullptr;
+    std::string_view value{};
 };
 
-void BuildVoltages(Builder& in, DesignRequest& q) {
-    if (!in.Has("--uo")) {
-        in.Fail("не задано напряжение питания: --uo");
+Given Lookup(std::string_view name) {
+    for (const DesignFieldRow& row : DesignFields()) {
+        for (const FieldOption& option : row.options) {
+            if (!option.name.empty() && option.name == name) {
+                return {.name = option.name, .row = &row, .option = &option};
+            }
+        }
     }
-    q.uo = in.Number("--uo", 0);
-    q.uoTolPercent = in.Number("--uo-tol", 0);
-    in.Exclusive("--u1", "--u2");
-    if (!in.Has("--u1") && !in.Has("--u2")) {
-        in.Fail("не задано нужное напряжение: --u2 или --u1");
+    for (const ProgramOptionRow& program : kProgramOptions) {
+        for (const std::string_view known : program.names) {
+            if (!known.empty() && known == name) {
+                return {.name = known, .program = &program};
+            }
+        }
     }
-    q.side = in.Has("--u1") ? WantedSide::U1 : WantedSide::U2;
-    q.wanted = in.Number(q.side == WantedSide::U1 ? "--u1" : "--u2", 0);
-    in.Exclusive("--window", "--min");
-    in.Exclusive("--window", "--max");
-    if (in.Has("--min") != in.Has("--max")) {
-        in.Fail("--min и --max задаются вместе");
+    return {};
+}
+
+bool Has(const std::vector<Given>& given, std::string_view name) {
+    return std::any_of(given.begin(), given.end(),
+                       [name](const Given& g) { return g.name == name; });
+}
+
+// The arguments as options with their values; the first problem found goes to `error`.
+std::vector<Given> Tokens(std::span<const std::string_view> args, std::string& error) {
+    std::vector<Given> given;
+    for (std::size_t i = 0; i < args.size() && error.empty(); ++i) {
+        std::string_view name = args[i];
+        std::optional<std::string_view> attached; // the value after "="
+        if (const std::size_t eq = name.find('='); name.starts_with("--") && eq != name.npos) {
+            attached = name.substr(eq + 1);
+            name = name.substr(0, eq);
+        }
+        Given g = Lookup(name);
+        const bool takesValue = g.option != nullptr && g.option->kind != FieldKind::Flag;
+        if (g.name.empty()) {
+            error = "неизвестный параметр " + Quoted(name);
+        } else if (Has(given, g.name)) {
+            error = std::string(g.name) + " задан дважды";
+        } else if (!takesValue && attached) {
+            error = std::string(g.name) + " не принимает значения";
+        } else if (takesValue && attached) {
+            g.value = *attached;
+        } else if (takesValue && i + 1 < args.size() && !args[i + 1].starts_with("--")) {
+            g.value = args[++i];
+        }
+        if (error.empty() && takesValue && g.value.empty()) {
+            error = "нет значения у " + std::string(g.name);
+        }
+        given.push_back(g);
     }
-    if (in.Has("--min")) {
-        q.windowMode = WindowMode::Limits;
-        q.windowMin = in.Number("--min", 0);
-        q.windowMax = in.Number("--max", 0);
-    } else {
-        q.windowPercent = in.Number("--window", 1);
+    return given;
+}
+
+// The choices an option implies: the one it sets, and the one its field is in use under.
+std::vector<ChoiceIs> Implied(const Given& g) {
+    std::vector<ChoiceIs> implied;
+    if (g.option != nullptr && g.option->sets) {
+        implied.push_back(*g.option->sets);
+    }
+    if (g.row != nullptr && g.row->when) {
+        implied.push_back(*g.row->when);
+    }
+    return implied;
+}
+
+bool Implies(const Given& g, const ChoiceIs& choice) {
+    const std::vector<ChoiceIs> implied = Implied(g);
+    return std::any_of(implied.begin(), implied.end(), [&choice](const ChoiceIs& c) {
+        return c.choice == choice.choice && c.value == choice.value;
+    });
+}
+
+// Two options that set one choice to different values, named in the order given.
+std::string Conflict(const std::vector<Given>& given) {
+    for (std::size_t j = 0; j < given.size(); ++j) {
+        for (std::size_t i = 0; i < j; ++i) {
+            for (const ChoiceIs& a : Implied(given[i])) {
+                for (const ChoiceIs& b : Implied(given[j])) {
+                    if (a.choice == b.choice && a.value != b.value) {
+                        return std::string(given[i].name) + " и " + std::string(given[j].name) +
+                               " исключают друг друга";
+                    }
+                }
+            }
+        }
+    }
+    return {};
+}
+
+bool SameLetters(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        return lower(x) == lower(y);
+    });
+}
+
+// The value of a given field option; nothing, with the reason in `error`, when it cannot be read.
+std::optional<double> ValueOf(const Given& g, std::string& error) {
+    const std::string_view text = g.value;
+    const char* const end = text.data() + text.size();
+    switch (g.option->kind) {
+    case FieldKind::Flag:
+        return 1;
+    case FieldKind::Choice: {
+        std::vector<std::string> names;
+        for (const ChoiceItem& item : g.row->items) {
+            if (SameLetters(item.name, text)) {
+                return item.value;
+            }
+            names.emplace_back(item.name);
+        }
+        error = std::string(g.name) + ": неизвестное значение " + Quoted(text) + ", возможны " +
+                JoinTexts(names, ", ", " или ");
+        return std::nullopt;
+    }
+    case FieldKind::Count: {
+        int value = 0;
+        const auto [stop, ec] = std::from_chars(text.data(), end, value);
+        if (ec == std::errc{} && stop == end) {
+            return value;
+        }
+        error = std::string(g.name) + ": не целое число " + Quoted(text);
+        return std::nullopt;
+    }
+    default: {
+        double value = 0;
+        const auto [stop, ec] = std::from_chars(text.data(), end, value);
+        if (ec == std::errc{} && stop == end && std::isfinite(value)) {
+            return value;
+        }
+        error = std::string(g.name) + ": не число " + Quoted(text);
+        return std::nullopt;
+    }
     }
 }
 
-void BuildParts(Builder& in, DesignRequest& q) {
-    if (in.Has("--series")) {
-        const std::optional<Series> series = SeriesFromName(in.Text("--series"));
-        if (!series) {
-            in.Fail("неизвестный ряд " + Quoted(in.Text("--series")) +
-                    ": E3, E6, E12, E24, E48, E96 или E192");
+// A field the request needs and no option gave: named with the option that calls for it, or
+// with its own options.
+std::string Missing(const std::vector<Given>& given, const DesignRequest& q) {
+    for (const DesignFieldRow& row : DesignFields()) {
+        const bool required = !row.options[0].name.empty() && !row.fallback && !row.optional &&
+                              row.kind != FieldKind::Flag && FieldInUse(row, q);
+        const bool present = std::any_of(given.begin(), given.end(),
+                                         [&row](const Given& g) { return g.row == &row; });
+        if (!required || present) {
+            continue;
         }
-        q.series = series.value_or(Series::E24);
-    }
-    q.tolPercent = in.Number("--tol", 1);
-    q.partMin = in.Number("--rmin", 10);
-    q.partMax = in.Number("--rmax", 1e6);
-    for (const std::string_view total : {"--total-min", "--total-max"}) {
-        for (const std::string_view current : {"--current-min", "--current-max"}) {
-            in.Exclusive(total, current);
+        for (const Given& g : given) {
+            if (row.when && Implies(g, *row.when)) {
+                return std::string(g.name) + " и " + std::string(row.options[0].name) +
+                       " задаются вместе";
+            }
         }
+        std::vector<std::string> names;
+        for (const FieldOption& option : row.options) {
+            if (!option.name.empty()) {
+                names.emplace_back(option.name);
+            }
+        }
+        return "не задано " + std::string(row.help) + ": " + JoinTexts(names, " или ");
     }
-    const bool current = in.Has("--current-min") || in.Has("--current-max");
-    q.limit = current ? ValueRange{in.Number("--current-min"), in.Number("--current-max")}
-                      : ValueRange{in.Number("--total-min"), in.Number("--total-max")};
-    q.limitMode = !q.limit.Given() ? LimitMode::None
-                  : current        ? LimitMode::Current
-                                   : LimitMode::Total;
-    q.rout = {in.Number("--rout-min"), in.Number("--rout-max")};
-    q.load = in.Number("--load");
-    q.rating = in.Number("--rating");
-    q.three = in.Has("--three");
-    q.count = in.Count("--count", 20);
+    return {};
+}
+
+bool Asked(std::span<const std::string_view> args, ProgramOption option) {
+    const std::array<std::string_view, 2>& names =
+        kProgramOptions[static_cast<std::size_t>(option)].names;
+    return std::any_of(args.begin(), args.end(), [&names](std::string_view arg) {
+        return !arg.empty() && (arg == names[0] || arg == names[1]);
+    });
 }
 
 } // namespace
 
 FindParse ParseFindOptions(std::span<const std::string_view> args) {
     FindParse result;
-    std::map<std::string_view, std::string_view> given;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--help") {
-            result.options = FindOptions{};
-            result.options->help = true;
-            return result;
-        }
-    }
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const OptionRule* rule = FindRule(args[i]);
-        if (rule == nullptr) {
-            result.error = "неизвестный параметр " + Quoted(args[i]);
-            return result;
-        }
-        if (given.contains(rule->name)) {
-            result.error = std::string(rule->name) + " задан дважды";
-            return result;
-        }
-        std::string_view value;
-        if (rule->takesValue) {
-            if (i + 1 == args.size() || args[i + 1].starts_with("--")) {
-                result.error = "нет значения у " + std::string(rule->name);
-                return result;
-            }
-            value = args[++i];
-        }
-        given[rule->name] = value;
-    }
-    Builder in(std::move(given));
-    FindOptions options;
-    BuildVoltages(in, options.request);
-    BuildParts(in, options.request);
-    options.json = in.Has("--json");
-    if (!in.Error().empty()) {
-        result.error = in.Error();
+    if (Asked(args, ProgramOption::Help) || Asked(args, ProgramOption::Version)) {
+        result.options = FindOptions{};
+        result.options->help = Asked(args, ProgramOption::Help);
+        result.options->version = !result.options->help;
         return result;
     }
-    result.options = options;
-    return result;
-}
-
-std::string_view OptionOf(DesignField field, const DesignRequest& q) {
-    const bool current = q.limitMode == LimitMode::Current;
-    switch (field) {
-    case DesignField::Uo:
-        return "--uo";
-    case DesignField::UoTol:
-        return "--uo-tol";
-    case DesignField::Wanted:
-        return q.side == WantedSide::U1 ? "--u1" : "--u2";
-    case DesignField::Window:
-        return "--window";
-    case DesignField::WindowMin:
-        return "--min";
-    case DesignField::WindowMax:
-        return "--max";
-    case DesignField::Tol:
-        return "--tol";
-    case DesignField::PartMin:
-        return "--rmin";
-    case DesignField::PartMax:
-        return "--rmax";
-    case DesignField::LimitMin:
-        return current ? "--current-min" : "--total-min";
-    case DesignField::LimitMax:
-        return current ? "--current-max" : "--total-max";
-    case DesignField::RoutMin:
-        return "--rout-min";
-    case DesignField::RoutMax:
-        return "--rout-max";
-    case DesignField::Load:
-        return "--load";
-    case DesignField::Rating:
-        return "--rating";
-    case DesignField::Count:
-        break;
+    const std::vector<Given> given = Tokens(args, result.error);
+    if (result.error.empty()) {
+        result.error = Conflict(given);
     }
-    return "--count";
+    FindOptions options;
+    for (const Given& g : given) {
+        options.json =
+            options.json || (g.program != nullptr && g.program->option == ProgramOption::Json);
+        for (const ChoiceIs& c : Implied(g)) {
+            FieldRow(c.choice).value.store(options.request, c.value);
+        }
+    }
+    for (const Given& g : given) {
+        if (result.error.empty() && g.row != nullptr) {
+            if (const std::optional<double> value = ValueOf(g, result.error)) {
+                g.row->value.store(options.request, *value);
+            }
+        }
+    }
+    if (result.error.empty()) {
+        result.error = Missing(given, options.request);
+    }
+    if (result.error.empty()) {
+        result.options = options;
+    }
+    return result;
 }
 
 } // namespace karvel

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "calc/design_search.h"
+#include "calc/design/design_search.h"
 
 #include <ostream>
 #include <span>
@@ -11,7 +11,7 @@
 namespace karvel {
 
 // The ranked dividers as karvel-find writes them, numbers in base units in the C locale with
-// the fewest digits that read back to the same double (std::to_chars).
+// the fewest digits that read back to the same double (ShortestNumber).
 //
 // TSV: the header "fits r1 r2 u_nom u_min u_max error current rout power" (tab-separated),
 // then one line per divider. fits is "true" or "false"; a leg is "4700", "2000+5600" or
@@ -25,13 +25,10 @@ std::string FindTsv(const DesignResult& result);
 // object per line; nothing found: "[]".
 std::string FindJson(const DesignResult& result);
 
-// The usage text of --help.
-std::string FindUsage();
-
 // Runs karvel-find on the arguments after the program's name: the usage on `out` for --help
-// (status 0); the dividers on `out` (status 0), and when there are none the reason on `err`;
-// for options that cannot be used or a request the designer refuses, one line
-// "karvel-find: ..." on `err` and status 2.
+// and "karvel-find " with the version for --version (status 0); the dividers on `out` (status 0),
+// and when there are none the reason on `err`; for options that cannot be used or a request the
+// designer refuses, one line "karvel-find: ..." on `err` and status 2.
 int RunFind(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
 } // namespace karvel

@@ -4,7 +4,7 @@
 // page from its stored values and would drop typed numbers and chosen units; then for Uo, R1 and
 // R2 the unit chosen from the label's menu and the number typed; then Enter in edUo. The page is
 // then shown with the divider calculated.
-#include "calc/design_carry.h"
+#include "calc/design/design_carry.h"
 #include "ui/UfrmMain.h"
 #include "ui/controls/popup_menu.h"
 #include "ui/controls/up_down.h"

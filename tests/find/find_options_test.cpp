@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "find/find_help.h"
 #include "find/find_options.h"
 #include "find/find_run.h"
 
@@ -83,6 +84,13 @@ std::vector<GoodCase> GoodCases() {
              o.request.rating = 0.125;
              o.json = true;
          }},
+        // A value after "=", a series in any case, options in any order.
+        {"AttachedValuesAndSeriesInAnyCase",
+         {"--series=e192", "--u2=3.3", "--uo=12", "--count=5"},
+         [](FindOptions& o) {
+             o.request.series = Series::E192;
+             o.request.count = 5;
+         }},
         {"NegativeNumbersAreValues",
          {"--uo", "12", "--u2", "-1"},
          [](FindOptions& o) { o.request.wanted = -1; }},
@@ -129,9 +137,18 @@ const BadCase kBad[] = {
      {"--uo", "12", "--u2", "3", "--count", "2.5"},
      "--count: не целое число «2.5»"},
     {"Series",
-     {"--uo", "12", "--u2", "3", "--series", "e24"},
-     "неизвестный ряд «e24»: E3, E6, E12, E24, E48, E96 или E192"},
-    {"BothWanted", {"--uo", "12", "--u2", "3", "--u1", "9"}, "--u1 и --u2 исключают друг друга"},
+     {"--uo", "12", "--u2", "3", "--series", "E25"},
+     "--series: неизвестное значение «E25», возможны E3, E6, E12, E24, E48, E96 или E192"},
+    {"SeriesWithASpace",
+     {"--uo", "12", "--u2", "3", "--series", "E 24"},
+     "--series: неизвестное значение «E 24», возможны E3, E6, E12, E24, E48, E96 или E192"},
+    {"EmptyAttachedValue", {"--uo=", "--u2", "3"}, "нет значения у --uo"},
+    {"FlagWithAValue", {"--uo", "12", "--u2", "3", "--three=1"}, "--three не принимает значения"},
+    {"UnknownWithAValue",
+     {"--uo", "12", "--u2", "3", "--volts=3"},
+     "неизвестный параметр «--volts»"},
+    {"MaxAlone", {"--uo", "12", "--u2", "3", "--max", "3.1"}, "--max и --min задаются вместе"},
+    {"BothWanted", {"--uo", "12", "--u2", "3", "--u1", "9"}, "--u2 и --u1 исключают друг друга"},
     {"NoWanted", {"--uo", "12"}, "не задано нужное напряжение: --u2 или --u1"},
     {"NoSupply", {"--u2", "3"}, "не задано напряжение питания: --uo"},
     {"WindowAndLimits",
@@ -158,6 +175,11 @@ TEST(FindOptions, HelpWinsOverEverythingElse) {
     const FindParse p = Parse({"--bogus", "--help", "--uo"});
     ASSERT_TRUE(p.options.has_value());
     EXPECT_TRUE(p.options->help);
+    EXPECT_TRUE(Parse({"--version", "-h"}).options->help);
+    const FindParse version = Parse({"--uo", "--version"});
+    ASSERT_TRUE(version.options.has_value());
+    EXPECT_TRUE(version.options->version);
+    EXPECT_FALSE(version.options->help);
 }
 
 // The designer's refusals name the option the field came from.

@@ -19,7 +19,7 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTimer>
-#include <tuple>
+#include <vector>
 
 namespace karvel {
 namespace {
@@ -57,60 +57,14 @@ constexpr int kBusyDelayMs = 100;
 // that a table of a thousand rows is laid out at once.
 constexpr int kSizedRows = 200;
 
-QLabel* CreateCaption(QWidget* g, const QByteArray& name, int left, int row, const char* text) {
-    return CreateLabel(g, name.constData(), {left, row + kCaptionDrop, 0, kCaptionHeight},
+QLabel* CreateCaption(QWidget* g, const char* name, int left, int row, const char* text) {
+    return CreateLabel(g, name, {left, row + kCaptionDrop, 0, kCaptionHeight},
                        QString::fromUtf8(text), true);
 }
 
-QLabel* CreateUnit(QWidget* g, const QByteArray& name, int left, int row) {
-    return CreateLabel(g, name.constData(), {left, row + kCaptionDrop, kUnitWidth, kCaptionHeight},
-                       QString(), true, false);
-}
-
-QLineEdit* CreateField(QWidget* g, const QByteArray& name, int left, int row, int width) {
-    return CreateEdit(g, name.constData(), {left, row, width, kFieldHeight}, true, false);
-}
-
-QComboBox* CreateChoice(QWidget* g, const char* name, int left, int row, int width,
-                        const QStringList& items) {
-    auto* box = CreateControl<QComboBox>(g, name, {left, row, width, kFieldHeight});
-    box->addItems(items);
-    return box;
-}
-
-// A range named after what it limits: "Part" gives edPartMinDesign, lblPartMinUnitDesign,
-// lblPartDashDesign, edPartMaxDesign and lblPartMaxUnitDesign, the lower field at `left`, each
-// field `width` wide with its unit after it, the dash between.
-std::tuple<QLineEdit*, QLabel*, QLabel*, QLineEdit*, QLabel*>
-CreateRange(QWidget* g, const char* name, int left, int row, int width) {
-    const auto control = [name](const char* pattern) {
-        return QString::fromLatin1(pattern).arg(QLatin1String(name)).toLatin1();
-    };
-    const int dash = left + width + 2 + kUnitWidth + 1;
-    const int max = dash + kDashWidth + 1;
-    return {CreateField(g, control("ed%1MinDesign"), left, row, width),
-            CreateUnit(g, control("lbl%1MinUnitDesign"), left + width + 2, row),
-            CreateCaption(g, control("lbl%1DashDesign"), dash, row, "…"),
-            CreateField(g, control("ed%1MaxDesign"), max, row, width),
-            CreateUnit(g, control("lbl%1MaxUnitDesign"), max + width + 2, row)};
-}
-
-template <typename Captions> QStringList Items(const Captions& captions) {
-    QStringList items;
-    for (const auto& caption : captions) {
-        items.append(Text(caption));
-    }
-    return items;
-}
-
-// The captions the core writes for the items 0..count-1 of a list.
-QStringList Items(std::size_t count, std::string (*caption)(int, const NumberSeparators&),
-                  const NumberSeparators& seps) {
-    QStringList items;
-    for (std::size_t i = 0; i < count; ++i) {
-        items.append(Text(caption(static_cast<int>(i), seps)));
-    }
-    return items;
+// The names of the core's field table are literals, each ended by a null.
+const char* NameOf(std::string_view name) {
+    return name.data();
 }
 
 QWidget* CreateTab(TNestedTabs* tabs, const char* name, const QString& caption) {
@@ -149,7 +103,7 @@ void TDesignPage::Build() {
     body->setGeometry(rect());
     pcTaskDesign = CreateControl<TNestedTabs>(body, "pcTaskDesign", kTabs);
     tsTaskDesign = CreateTab(pcTaskDesign, "tsTaskDesign", QStringLiteral("Задание"));
-    tsLimitsDesign = CreateTab(pcTaskDesign, "tsLimitsDesign", QStringLiteral("Ограничения"));
+    tsLimitsDesign = CreateTab(pcTaskDesign, "tsLimitsDesign", Text(DesignLimitsCaption(0)));
     CreateTaskPage(tsTaskDesign);
     CreateLimitsPage(tsLimitsDesign);
     CreateResults(body);
@@ -163,65 +117,95 @@ void TDesignPage::Build() {
     DesignChange();
 }
 
+// A text field of the core's table, and after it the label of its unit if it has one.
+QLineEdit* TDesignPage::CreateFieldEdit(QWidget* g, DesignField field, int left, int row,
+                                        int width) {
+    const DesignFieldRow& f = FieldRow(field);
+    QLineEdit* edit = CreateEdit(g, NameOf(f.name), {left, row, width, kFieldHeight}, true, false);
+    FControls[static_cast<std::size_t>(field)] = edit;
+    if (f.unit != nullptr) {
+        FUnits[static_cast<std::size_t>(field)] =
+            CreateLabel(g, NameOf(f.unitLabel),
+                        {left + width + 2, row + kCaptionDrop, kUnitWidth, kCaptionHeight},
+                        QString(), true, false);
+    }
+    return edit;
+}
+
+// A range: the minimum's field at `left`, each field `width` wide with its unit after it, the
+// dash between; the maximum is the one the core's table pairs with the minimum.
+QLabel* TDesignPage::CreateRange(QWidget* g, DesignField min, const char* dash, int left, int row,
+                                 int width) {
+    const int dashLeft = left + width + 2 + kUnitWidth + 1;
+    CreateFieldEdit(g, min, left, row, width);
+    QLabel* label = CreateCaption(g, dash, dashLeft, row, "…");
+    CreateFieldEdit(g, *FieldRow(min).rangeMax, dashLeft + kDashWidth + 1, row, width);
+    return label;
+}
+
+// A list with the captions the core writes for its items.
+QComboBox* TDesignPage::CreateList(QWidget* g, DesignField field, int left, int row, int width) {
+    auto* box =
+        CreateControl<QComboBox>(g, NameOf(FieldRow(field).name), {left, row, width, kFieldHeight});
+    for (const std::string& caption : DesignListCaptions(field, FSeparators)) {
+        box->addItem(Text(caption));
+    }
+    FControls[static_cast<std::size_t>(field)] = box;
+    return box;
+}
+
 void TDesignPage::CreateTaskPage(QWidget* g) {
-    lblUoDesign = CreateCaption(g, "lblUoDesign", 8, kRow1, "Uo:");
-    edUoDesign = CreateField(g, "edUoDesign", 32, kRow1, 50);
-    lblUoUnitDesign = CreateUnit(g, "lblUoUnitDesign", 84, kRow1);
-    lblUoTolDesign = CreateCaption(g, "lblUoTolDesign", 116, kRow1, "±");
-    edUoTolDesign = CreateField(g, "edUoTolDesign", 127, kRow1, 34);
-    lblUoTolUnitDesign = CreateCaption(g, "lblUoTolUnitDesign", 163, kRow1, "%");
-    cbSideDesign = CreateChoice(g, "cbSideDesign", 182, kRow1, 96, Items(kDesignSideNames));
-    edWantedDesign = CreateField(g, "edWantedDesign", 282, kRow1, 50);
-    lblWantedUnitDesign = CreateUnit(g, "lblWantedUnitDesign", 334, kRow1);
+    CreateCaption(g, "lblUoDesign", 8, kRow1, "Uo:");
+    CreateFieldEdit(g, DesignField::Uo, 32, kRow1, 50);
+    CreateCaption(g, "lblUoTolDesign", 116, kRow1, "±");
+    CreateFieldEdit(g, DesignField::UoTol, 127, kRow1, 34);
+    CreateCaption(g, "lblUoTolUnitDesign", 163, kRow1, "%");
+    CreateList(g, DesignField::Side, 182, kRow1, 96);
+    CreateFieldEdit(g, DesignField::Wanted, 282, kRow1, 50);
 
     CreateWindowRow(g);
 
-    lblTolDesign = CreateCaption(g, "lblTolDesign", 8, kRow3, "Допуск:");
-    cbTolDesign = CreateChoice(g, "cbTolDesign", 60, kRow3, 70,
-                               Items(kToleranceClasses.size(), DesignTolText, FSeparators));
-    lblPartDesign = CreateCaption(g, "lblPartDesign", 138, kRow3, "R:");
-    std::tie(edPartMinDesign, lblPartMinUnitDesign, lblPartDashDesign, edPartMaxDesign,
-             lblPartMaxUnitDesign) = CreateRange(g, "Part", 154, kRow3, 42);
-    chkThreeDesign = CreateControl<QCheckBox>(g, "chkThreeDesign", {322, kRow3 + 2, 96, 17},
-                                              QStringLiteral("3 резистора"));
+    CreateCaption(g, "lblTolDesign", 8, kRow3, "Допуск:");
+    CreateList(g, DesignField::Tol, 60, kRow3, 70);
+    CreateCaption(g, "lblPartDesign", 138, kRow3, "R:");
+    CreateRange(g, DesignField::PartMin, "lblPartDashDesign", 154, kRow3, 42);
+    FControls[static_cast<std::size_t>(DesignField::Three)] =
+        CreateControl<QCheckBox>(g, NameOf(FieldRow(DesignField::Three).name),
+                                 {322, kRow3 + 2, 96, 17}, QStringLiteral("3 резистора"));
 }
 
 // The window as a percentage, or as a minimum and a maximum in the same place; the series
 // after both.
 void TDesignPage::CreateWindowRow(QWidget* g) {
-    lblWindowDesign = CreateCaption(g, "lblWindowDesign", 8, kRow2, "Окно:");
-    cbWindowModeDesign =
-        CreateChoice(g, "cbWindowModeDesign", 46, kRow2, 92, Items(kDesignWindowModeNames));
-    edWindowDesign = CreateField(g, "edWindowDesign", 142, kRow2, 40);
+    CreateCaption(g, "lblWindowDesign", 8, kRow2, "Окно:");
+    CreateList(g, DesignField::WindowMode, 46, kRow2, 92);
+    CreateFieldEdit(g, DesignField::Window, 142, kRow2, 40);
     lblWindowUnitDesign = CreateCaption(g, "lblWindowUnitDesign", 184, kRow2, "%");
-    std::tie(edWindowMinDesign, lblWindowMinUnitDesign, lblWindowDashDesign, edWindowMaxDesign,
-             lblWindowMaxUnitDesign) = CreateRange(g, "Window", 142, kRow2, 46);
-    lblSeriesDesign = CreateCaption(g, "lblSeriesDesign", 318, kRow2, "Ряд:");
-    cbSeriesDesign = CreateChoice(g, "cbSeriesDesign", 348, kRow2, 62, Items(kSeriesNames));
+    lblWindowDashDesign =
+        CreateRange(g, DesignField::WindowMin, "lblWindowDashDesign", 142, kRow2, 46);
+    CreateCaption(g, "lblSeriesDesign", 318, kRow2, "Ряд:");
+    CreateList(g, DesignField::Series, 348, kRow2, 62);
 }
 
 // The ranges at the left, each row's fields under the row above's: R1 + R2 or the current,
 // the output resistance, the load; the rating and the number of rows at the right.
 void TDesignPage::CreateLimitsPage(QWidget* g) {
-    cbLimitModeDesign =
-        CreateChoice(g, "cbLimitModeDesign", 8, kRow1, 76, Items(kDesignLimitModeNames));
-    std::tie(edLimitMinDesign, lblLimitMinUnitDesign, lblLimitDashDesign, edLimitMaxDesign,
-             lblLimitMaxUnitDesign) = CreateRange(g, "Limit", kLimitFields, kRow1, 44);
-    lblRoutDesign = CreateCaption(g, "lblRoutDesign", 8, kRow2, "Rвых:");
-    std::tie(edRoutMinDesign, lblRoutMinUnitDesign, lblRoutDashDesign, edRoutMaxDesign,
-             lblRoutMaxUnitDesign) = CreateRange(g, "Rout", kLimitFields, kRow2, 44);
-    lblLoadDesign = CreateCaption(g, "lblLoadDesign", 8, kRow3, "Нагрузка:");
-    edLoadDesign = CreateField(g, "edLoadDesign", kLimitFields, kRow3, 44);
-    lblLoadUnitDesign = CreateUnit(g, "lblLoadUnitDesign", kLimitFields + 46, kRow3);
+    CreateList(g, DesignField::LimitMode, 8, kRow1, 76);
+    CreateRange(g, DesignField::LimitMin, "lblLimitDashDesign", kLimitFields, kRow1, 44);
+    CreateCaption(g, "lblRoutDesign", 8, kRow2, "Rвых:");
+    CreateRange(g, DesignField::RoutMin, "lblRoutDashDesign", kLimitFields, kRow2, 44);
+    CreateCaption(g, "lblLoadDesign", 8, kRow3, "Нагрузка:");
+    CreateFieldEdit(g, DesignField::Load, kLimitFields, kRow3, 44);
 
-    lblRatingDesign = CreateCaption(g, "lblRatingDesign", kLimitRight, kRow1, "Мощность:");
-    cbRatingDesign = CreateChoice(g, "cbRatingDesign", kLimitRightFields, kRow1, 87,
-                                  Items(kPowerRatings.size() + 1, DesignRatingText, FSeparators));
-    lblCountDesign = CreateCaption(g, "lblCountDesign", kLimitRight, kRow2, "Строк:");
-    spnCountDesign =
-        CreateControl<QSpinBox>(g, "spnCountDesign", {kLimitRightFields, kRow2, 64, kFieldHeight});
-    spnCountDesign->setRange(1, kMaxDesignCount);
-    SetBold(spnCountDesign, true);
+    CreateCaption(g, "lblRatingDesign", kLimitRight, kRow1, "Мощность:");
+    CreateList(g, DesignField::Rating, kLimitRightFields, kRow1, 87);
+    CreateCaption(g, "lblCountDesign", kLimitRight, kRow2, "Строк:");
+    auto* count = CreateControl<QSpinBox>(g, NameOf(FieldRow(DesignField::Count).name),
+                                          {kLimitRightFields, kRow2, 64, kFieldHeight});
+    const FieldLimits& rows = FieldRow(DesignField::Count).limits;
+    count->setRange(static_cast<int>(rows.min), static_cast<int>(rows.max));
+    SetBold(count, true);
+    FControls[static_cast<std::size_t>(DesignField::Count)] = count;
 }
 
 void TDesignPage::CreateResults(QWidget* body) {
@@ -260,37 +244,50 @@ void TDesignPage::CreateResults(QWidget* body) {
     FBusyTimer->setInterval(kBusyDelayMs);
 }
 
-// The task row by row, then the limits, then the table and the buttons; the tabs' bar comes
-// before the task.
+// The tabs' bar, then every field in the order of the core's table (the task row by row, then
+// the limits), then the table and the buttons.
 void TDesignPage::SetPageTabOrder() {
-    SetTabOrder({pcTaskDesign,      edUoDesign,         edUoTolDesign,     cbSideDesign,
-                 edWantedDesign,    cbWindowModeDesign, edWindowDesign,    edWindowMinDesign,
-                 edWindowMaxDesign, cbSeriesDesign,     cbTolDesign,       edPartMinDesign,
-                 edPartMaxDesign,   chkThreeDesign,     cbLimitModeDesign, edLimitMinDesign,
-                 edLimitMaxDesign,  edRoutMinDesign,    edRoutMaxDesign,   edLoadDesign,
-                 cbRatingDesign,    spnCountDesign,     tblDesign,         btnCarryDesign,
-                 btnCopyDesign});
-}
-
-// Every field, list, box and counter to DesignChange, through the table for the fields.
-void TDesignPage::ConnectPage() {
-    for (std::size_t i = 0; i < kEditFields.size(); ++i) {
-        QLineEdit* edit = this->*kEditFields[i].edit;
-        connect(edit, &QLineEdit::textEdited, this, &TDesignPage::DesignChange);
-        connect(edit, &QLineEdit::returnPressed, this, &TDesignPage::DesignChange);
-        if (kEditFields[i].unit != nullptr) {
-            AttachUnitMenu(static_cast<DesignEdit>(i));
+    std::vector<QWidget*> order{pcTaskDesign};
+    for (const DesignFieldRow& row : DesignFields()) {
+        if (Control(row.field) != nullptr) {
+            order.push_back(Control(row.field));
         }
     }
-    for (QComboBox* box : {cbSideDesign, cbSeriesDesign, cbTolDesign, cbRatingDesign}) {
-        connect(box, &QComboBox::currentIndexChanged, this, &TDesignPage::DesignChange);
+    order.insert(order.end(), {tblDesign, btnCarryDesign, btnCopyDesign});
+    SetTabOrder(order);
+}
+
+// What a list's change runs: the two lists that change the page's shape or units first go to
+// their own handlers, which end in DesignChange too.
+TDesignPage::Handler TDesignPage::ListHandler(DesignField field) {
+    switch (field) {
+    case DesignField::WindowMode:
+        return &TDesignPage::cbWindowModeDesignChange;
+    case DesignField::LimitMode:
+        return &TDesignPage::cbLimitModeDesignChange;
+    default:
+        return &TDesignPage::DesignChange;
     }
-    connect(cbWindowModeDesign, &QComboBox::currentIndexChanged, this,
-            &TDesignPage::cbWindowModeDesignChange);
-    connect(cbLimitModeDesign, &QComboBox::currentIndexChanged, this,
-            &TDesignPage::cbLimitModeDesignChange);
-    connect(chkThreeDesign, &QCheckBox::toggled, this, &TDesignPage::DesignChange);
-    connect(spnCountDesign, &QSpinBox::valueChanged, this, &TDesignPage::DesignChange);
+}
+
+// Every field, list, box and counter to DesignChange.
+void TDesignPage::ConnectPage() {
+    for (const DesignFieldRow& row : DesignFields()) {
+        QWidget* control = Control(row.field);
+        if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+            connect(edit, &QLineEdit::textEdited, this, &TDesignPage::DesignChange);
+            connect(edit, &QLineEdit::returnPressed, this, &TDesignPage::DesignChange);
+            if (row.unit != nullptr) {
+                AttachUnitMenu(row.field);
+            }
+        } else if (auto* list = qobject_cast<QComboBox*>(control)) {
+            connect(list, &QComboBox::currentIndexChanged, this, ListHandler(row.field));
+        } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
+            connect(box, &QCheckBox::toggled, this, &TDesignPage::DesignChange);
+        } else if (auto* counter = qobject_cast<QSpinBox*>(control)) {
+            connect(counter, &QSpinBox::valueChanged, this, &TDesignPage::DesignChange);
+        }
+    }
 
     connect(FWorker, &DesignWorker::Found, this, &TDesignPage::Found);
     connect(FBusyTimer, &QTimer::timeout, this, &TDesignPage::ShowBusy);
@@ -301,14 +298,15 @@ void TDesignPage::ConnectPage() {
     connect(btnCopyDesign, &QPushButton::clicked, this, &TDesignPage::btnCopyDesignClick);
 }
 
-void TDesignPage::ShowWindowMode(int mode) {
-    const bool limits = mode == 1;
-    for (QWidget* w : std::initializer_list<QWidget*>{edWindowDesign, lblWindowUnitDesign}) {
+void TDesignPage::ShowWindowMode(WindowMode mode) {
+    const bool limits = mode == WindowMode::Limits;
+    for (QWidget* w : {Control(DesignField::Window), static_cast<QWidget*>(lblWindowUnitDesign)}) {
         w->setVisible(!limits);
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{edWindowMinDesign, lblWindowMinUnitDesign,
-                                                      lblWindowDashDesign, edWindowMaxDesign,
-                                                      lblWindowMaxUnitDesign}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             Control(DesignField::WindowMin), UnitLabel(DesignField::WindowMin),
+             lblWindowDashDesign, Control(DesignField::WindowMax),
+             UnitLabel(DesignField::WindowMax)}) {
         w->setVisible(limits);
     }
 }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "calc/design_carry.h"
-#include "calc/design_page.h"
+#include "calc/design/design_carry.h"
+#include "calc/design/design_fields.h"
+#include "calc/design/design_page.h"
 #include "ui/form/accessible_texts.h"
 
 #include <QWidget>
@@ -10,14 +11,12 @@
 #include <span>
 
 class QAction;
-class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QModelIndex;
 class QPushButton;
 class QShowEvent;
-class QSpinBox;
 class QTableView;
 class QTimer;
 
@@ -34,13 +33,13 @@ class TPopupMenu;
 // bands against the window.
 //
 // How a change travels: every edit, unit choice, list, box and counter reaches DesignChange,
-// which copies the page into a DesignPage of plain strings (ReadPage, one loop over the table
-// kEditFields) and reads it with the core (ReadDesignPage, calc/design_page.h). A refused field
-// turns red with the reason in its tool tip and nothing else changes; otherwise the request goes
-// to the DesignWorker, which searches on a thread of its own, drops a search that a newer change
-// replaced, and hands the newest result back (Found). Found fills the table model, the status
-// line and the picture; a search that takes longer than 100 ms first shows that it is running.
-// "В расчет" and a double click hand a divider of two parts to the main window
+// which copies the page into a DesignPage of plain strings (ReadPage, one loop over the core's
+// field table, design_fields.h) and reads it with the core (ReadDesignPage, calc/design_page.h). A
+// refused field turns red with the reason in its tool tip and nothing else changes; otherwise the
+// request goes to the DesignWorker, which searches on a thread of its own, drops a search that a
+// newer change replaced, and hands the newest result back (Found). Found fills the table model, the
+// status line and the picture; a search that takes longer than 100 ms first shows that it is
+// running. "В расчет" and a double click hand a divider of two parts to the main window
 // (CarryRequested), which enters it into the calculation page as a user would.
 //
 // The page is light until it is first shown: its controls, menus and worker are built then
@@ -67,29 +66,31 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Building (UfrmMainDesign.cpp).
+    // Building (UfrmMainDesign.cpp). A field's control is created under the name the core's
+    // field table gives it, with its unit label after it.
     void Build();
     void CreateTaskPage(QWidget* page);
     void CreateWindowRow(QWidget* page);
     void CreateLimitsPage(QWidget* page);
     void CreateResults(QWidget* body);
+    QLineEdit* CreateFieldEdit(QWidget* page, DesignField field, int left, int row, int width);
+    QLabel* CreateRange(QWidget* page, DesignField min, const char* dash, int left, int row,
+                        int width);
+    QComboBox* CreateList(QWidget* page, DesignField field, int left, int row, int width);
     void SetPageTabOrder();
+    using Handler = void (TDesignPage::*)();
+    static Handler ListHandler(DesignField field);
     void ConnectPage();
-    void ShowWindowMode(int mode);
+    void ShowWindowMode(WindowMode mode);
 
-    // Fields (UfrmMainDesignFields.cpp). Each text field of the page in the order of
-    // DesignEdit, with the label of its unit and what a screen reader calls it; every loop over
-    // the fields walks this table.
-    struct EditField {
-        QLineEdit* TDesignPage::*edit;
-        QLabel* TDesignPage::*unit; // nullptr for a percentage
-        AccessibleControl texts;
-    };
-    static const std::array<EditField, kDesignEditCount> kEditFields;
+    // Fields (UfrmMainDesignFields.cpp). Every loop over the fields walks the core's table.
+    QWidget* Control(DesignField field) const { return FControls[static_cast<std::size_t>(field)]; }
+    QLineEdit* Edit(DesignField field) const;
+    QLabel* UnitLabel(DesignField field) const { return FUnits[static_cast<std::size_t>(field)]; }
     static std::span<const AccessibleControl> PageTexts();
     void CreateUnitMenus();
-    void AttachUnitMenu(DesignEdit edit);
-    TPopupMenu* UnitMenuOf(DesignEdit edit) const;
+    void AttachUnitMenu(DesignField field);
+    TPopupMenu* UnitMenuOf(DesignField field) const;
     DesignPage ReadPage() const;
     void WritePage(const DesignPage& page);
     void WriteUnits(const DesignPage& page);
@@ -98,8 +99,8 @@ private:
     void DesignChange();
     void mnuUnitDesignClick(TPopupMenu* menu, QAction* item);
     void popMnuUnitsDesignPopup(TPopupMenu* menu);
-    void cbLimitModeDesignChange(int mode);
-    void cbWindowModeDesignChange(int mode);
+    void cbLimitModeDesignChange();
+    void cbWindowModeDesignChange();
 
     // Results (UfrmMainDesignResults.cpp).
     void StartSearch(const DesignRequest& request);
@@ -128,57 +129,12 @@ private:
     QWidget* tsTaskDesign = nullptr;
     QWidget* tsLimitsDesign = nullptr;
 
-    // The task: supply, wanted voltage, window, series and parts.
-    QLabel* lblUoDesign = nullptr;
-    QLineEdit* edUoDesign = nullptr;
-    QLabel* lblUoUnitDesign = nullptr;
-    QLabel* lblUoTolDesign = nullptr;
-    QLineEdit* edUoTolDesign = nullptr;
-    QLabel* lblUoTolUnitDesign = nullptr;
-    QComboBox* cbSideDesign = nullptr;
-    QLineEdit* edWantedDesign = nullptr;
-    QLabel* lblWantedUnitDesign = nullptr;
-    QLabel* lblWindowDesign = nullptr;
-    QComboBox* cbWindowModeDesign = nullptr;
-    QLineEdit* edWindowDesign = nullptr;
+    // The control of each field and the label of its unit, by DesignField; the captions that
+    // come and go with the window's two shapes.
+    std::array<QWidget*, kDesignFieldCount> FControls{};
+    std::array<QLabel*, kDesignFieldCount> FUnits{};
     QLabel* lblWindowUnitDesign = nullptr;
-    QLineEdit* edWindowMinDesign = nullptr;
-    QLabel* lblWindowMinUnitDesign = nullptr;
     QLabel* lblWindowDashDesign = nullptr;
-    QLineEdit* edWindowMaxDesign = nullptr;
-    QLabel* lblWindowMaxUnitDesign = nullptr;
-    QLabel* lblSeriesDesign = nullptr;
-    QComboBox* cbSeriesDesign = nullptr;
-    QLabel* lblTolDesign = nullptr;
-    QComboBox* cbTolDesign = nullptr;
-    QLabel* lblPartDesign = nullptr;
-    QLineEdit* edPartMinDesign = nullptr;
-    QLabel* lblPartMinUnitDesign = nullptr;
-    QLabel* lblPartDashDesign = nullptr;
-    QLineEdit* edPartMaxDesign = nullptr;
-    QLabel* lblPartMaxUnitDesign = nullptr;
-    QCheckBox* chkThreeDesign = nullptr;
-
-    // Limits, load and the number of rows.
-    QComboBox* cbLimitModeDesign = nullptr;
-    QLineEdit* edLimitMinDesign = nullptr;
-    QLabel* lblLimitMinUnitDesign = nullptr;
-    QLabel* lblLimitDashDesign = nullptr;
-    QLineEdit* edLimitMaxDesign = nullptr;
-    QLabel* lblLimitMaxUnitDesign = nullptr;
-    QLabel* lblLoadDesign = nullptr;
-    QLineEdit* edLoadDesign = nullptr;
-    QLabel* lblLoadUnitDesign = nullptr;
-    QLabel* lblRoutDesign = nullptr;
-    QLineEdit* edRoutMinDesign = nullptr;
-    QLabel* lblRoutMinUnitDesign = nullptr;
-    QLabel* lblRoutDashDesign = nullptr;
-    QLineEdit* edRoutMaxDesign = nullptr;
-    QLabel* lblRoutMaxUnitDesign = nullptr;
-    QLabel* lblRatingDesign = nullptr;
-    QComboBox* cbRatingDesign = nullptr;
-    QLabel* lblCountDesign = nullptr;
-    QSpinBox* spnCountDesign = nullptr;
 
     // Results.
     QTableView* tblDesign = nullptr;

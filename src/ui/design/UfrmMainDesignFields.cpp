@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The fields of the designer page: the table of its text fields, their unit menus, the copy
-// of the page to and from the core's DesignPage, the red marks of refused fields, and the
-// handlers that change the page's shape. Every change ends in DesignChange.
-#include "calc/units.h"
+// The fields of the designer page: their unit menus, the copy of the page to and from the core's
+// DesignPage, the red marks of refused fields, and the handlers that change the page's shape.
+// Every loop walks the core's field table; every change ends in DesignChange.
 #include "ui/controls/nested_tabs.h"
 #include "ui/controls/popup_menu.h"
 #include "ui/controls/tag.h"
@@ -14,28 +13,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QSpinBox>
+#include <vector>
 
 namespace karvel {
 namespace {
 
 constexpr const char* kUnitHint = "Клавиша контекстного меню или Shift+F10 — выбор единицы";
 
-// What a screen reader says about the page's controls other than its text fields.
+// What a screen reader says about the page's controls other than its fields.
 constexpr auto kOtherTexts = std::to_array<AccessibleControl>({
     {"pcTaskDesign", "Задание и ограничения", "Стрелки влево и вправо на ярлыках — другая вкладка",
      nullptr, nullptr},
-    {"cbSideDesign", "Нужное напряжение: на R2 или на R1",
-     "Напряжение, которое нужно получить: на нижнем резисторе R2 или на верхнем R1", nullptr,
-     nullptr},
-    {"cbWindowModeDesign", "Окно: в процентах или от и до", "", "lblWindowDesign", nullptr},
-    {"cbSeriesDesign", "Ряд номиналов", "", "lblSeriesDesign", nullptr},
-    {"cbTolDesign", "Допуск резисторов", "", "lblTolDesign", nullptr},
-    {"chkThreeDesign", "Три резистора", "Одно из плеч может состоять из двух резисторов", nullptr,
-     nullptr},
-    {"cbLimitModeDesign", "Ограничение: R1 + R2 или ток от источника",
-     "Поля справа ограничивают сумму R1 + R2 или ток от источника", nullptr, nullptr},
-    {"cbRatingDesign", "Номинальная мощность резисторов", "", "lblRatingDesign", nullptr},
-    {"spnCountDesign", "Строк в таблице", "", "lblCountDesign", nullptr},
     {"tblDesign", "Найденные делители", "Двойной щелчок переносит делитель на страницу «Расчет»",
      nullptr, nullptr},
     {"imgBandsDesign", "Полосы выходного напряжения",
@@ -48,74 +36,38 @@ constexpr auto kOtherTexts = std::to_array<AccessibleControl>({
      nullptr, nullptr},
 });
 
+// What a screen reader says about a field, from the core's table: a text field with a unit
+// names its unit and how to change it.
+AccessibleControl FieldTexts(const DesignFieldRow& row) {
+    const auto label = [](std::string_view s) { return s.empty() ? nullptr : s.data(); };
+    const auto text = [](std::string_view s) { return s.empty() ? "" : s.data(); };
+    return {row.name.data(), text(row.spoken), row.unit != nullptr ? kUnitHint : text(row.hint),
+            label(row.caption), label(row.unitLabel)};
+}
+
 } // namespace
 
-constexpr std::array<TDesignPage::EditField, kDesignEditCount> TDesignPage::kEditFields{{
-    {&TDesignPage::edUoDesign,
-     &TDesignPage::lblUoUnitDesign,
-     {"edUoDesign", "Напряжение питания Uo", kUnitHint, "lblUoDesign", "lblUoUnitDesign"}},
-    {&TDesignPage::edUoTolDesign,
-     nullptr,
-     {"edUoTolDesign", "Допуск напряжения питания, %", "", "lblUoTolDesign", nullptr}},
-    {&TDesignPage::edWantedDesign,
-     &TDesignPage::lblWantedUnitDesign,
-     {"edWantedDesign", "Нужное напряжение", kUnitHint, nullptr, "lblWantedUnitDesign"}},
-    {&TDesignPage::edWindowDesign,
-     nullptr,
-     {"edWindowDesign", "Допустимое отклонение, ± %", "", "lblWindowDesign", nullptr}},
-    {&TDesignPage::edWindowMinDesign,
-     &TDesignPage::lblWindowMinUnitDesign,
-     {"edWindowMinDesign", "Наименьшее допустимое напряжение", kUnitHint, nullptr,
-      "lblWindowMinUnitDesign"}},
-    {&TDesignPage::edWindowMaxDesign,
-     &TDesignPage::lblWindowMaxUnitDesign,
-     {"edWindowMaxDesign", "Наибольшее допустимое напряжение", kUnitHint, nullptr,
-      "lblWindowMaxUnitDesign"}},
-    {&TDesignPage::edPartMinDesign,
-     &TDesignPage::lblPartMinUnitDesign,
-     {"edPartMinDesign", "Наименьший номинал резистора", kUnitHint, "lblPartDesign",
-      "lblPartMinUnitDesign"}},
-    {&TDesignPage::edPartMaxDesign,
-     &TDesignPage::lblPartMaxUnitDesign,
-     {"edPartMaxDesign", "Наибольший номинал резистора", kUnitHint, nullptr,
-      "lblPartMaxUnitDesign"}},
-    {&TDesignPage::edLimitMinDesign,
-     &TDesignPage::lblLimitMinUnitDesign,
-     {"edLimitMinDesign", "Нижняя граница ограничения", kUnitHint, nullptr,
-      "lblLimitMinUnitDesign"}},
-    {&TDesignPage::edLimitMaxDesign,
-     &TDesignPage::lblLimitMaxUnitDesign,
-     {"edLimitMaxDesign", "Верхняя граница ограничения", kUnitHint, nullptr,
-      "lblLimitMaxUnitDesign"}},
-    {&TDesignPage::edRoutMinDesign,
-     &TDesignPage::lblRoutMinUnitDesign,
-     {"edRoutMinDesign", "Наименьшее выходное сопротивление", kUnitHint, "lblRoutDesign",
-      "lblRoutMinUnitDesign"}},
-    {&TDesignPage::edRoutMaxDesign,
-     &TDesignPage::lblRoutMaxUnitDesign,
-     {"edRoutMaxDesign", "Наибольшее выходное сопротивление", kUnitHint, nullptr,
-      "lblRoutMaxUnitDesign"}},
-    {&TDesignPage::edLoadDesign,
-     &TDesignPage::lblLoadUnitDesign,
-     {"edLoadDesign", "Сопротивление нагрузки на R2", kUnitHint, "lblLoadDesign",
-      "lblLoadUnitDesign"}},
-}};
-
+// The text fields first: a caption shared by a field and a list (the window's) becomes the
+// field's buddy.
 std::span<const AccessibleControl> TDesignPage::PageTexts() {
-    // The table follows the core's: the same order and names, a unit label where the core
-    // keeps a unit.
-    static_assert([] {
-        for (std::size_t i = 0; i < kDesignEdits.size(); ++i) {
-            const EditField& ours = kEditFields[i];
-            if (std::string_view(ours.texts.object) != kDesignEdits[i].name ||
-                (ours.unit == nullptr) != (kDesignEdits[i].unit == nullptr)) {
-                return false;
+    static const std::vector<AccessibleControl> texts = [] {
+        std::vector<AccessibleControl> all;
+        for (const bool edits : {true, false}) {
+            for (const DesignFieldRow& row : DesignFields()) {
+                if (row.control != FieldControl::None &&
+                    (row.control == FieldControl::Edit) == edits) {
+                    all.push_back(FieldTexts(row));
+                }
             }
         }
-        return true;
-    }());
-    static constexpr auto kTexts = JoinAccessibleTexts(kEditFields, kOtherTexts);
-    return kTexts;
+        all.insert(all.end(), kOtherTexts.begin(), kOtherTexts.end());
+        return all;
+    }();
+    return texts;
+}
+
+QLineEdit* TDesignPage::Edit(DesignField field) const {
+    return qobject_cast<QLineEdit*>(Control(field));
 }
 
 // One menu per kind of unit. The limit fields have one of their own, refilled when they change
@@ -129,62 +81,72 @@ void TDesignPage::CreateUnitMenus() {
         connect(menu, &QMenu::aboutToShow, this, [this, menu] { popMnuUnitsDesignPopup(menu); });
         return menu;
     };
-    popMnuUUnitsDesign = create("popMnuUUnitsDesign", "Единицы напряжения", VoltUnits);
-    popMnuRUnitsDesign = create("popMnuRUnitsDesign", "Единицы сопротивления", ResUnits);
-    popMnuLimitUnitsDesign =
-        create("popMnuLimitUnitsDesign", "Единицы сопротивления или тока", ResUnits);
+    popMnuUUnitsDesign = create("popMnuUUnitsDesign", "Единицы напряжения",
+                                DesignUnitTexts(DesignUnitKind::Voltage));
+    popMnuRUnitsDesign = create("popMnuRUnitsDesign", "Единицы сопротивления",
+                                DesignUnitTexts(DesignUnitKind::Resistance));
+    popMnuLimitUnitsDesign = create("popMnuLimitUnitsDesign", "Единицы сопротивления или тока",
+                                    DesignUnitTexts(DesignUnitKind::Resistance));
 }
 
-TPopupMenu* TDesignPage::UnitMenuOf(DesignEdit edit) const {
-    if (kDesignEdits[static_cast<std::size_t>(edit)].kind == DesignEditKind::Limit) {
+// The menu of a field's units: the limit fields' own, else the one of its kind. A field of a
+// kind without a menu yet (a current, a power) needs its menu made in CreateUnitMenus.
+TPopupMenu* TDesignPage::UnitMenuOf(DesignField field) const {
+    if (UnitFollowsChoice(FieldRow(field))) {
         return popMnuLimitUnitsDesign;
     }
-    return kDesignEdits[static_cast<std::size_t>(edit)].kind == DesignEditKind::Voltage
-               ? popMnuUUnitsDesign
-               : popMnuRUnitsDesign;
+    switch (EditUnitKind(DesignPage{}, field)) {
+    case DesignUnitKind::Voltage:
+        return popMnuUUnitsDesign;
+    case DesignUnitKind::Resistance:
+        return popMnuRUnitsDesign;
+    case DesignUnitKind::Current:
+    case DesignUnitKind::Power:
+        break;
+    }
+    return nullptr;
 }
 
 // A right click on the unit opens its menu there; the keyboard opens it from the field.
-void TDesignPage::AttachUnitMenu(DesignEdit edit) {
-    const EditField& field = kEditFields[static_cast<std::size_t>(edit)];
-    UnitMenuOf(edit)->AttachTo(this->*field.unit, this->*field.edit);
+void TDesignPage::AttachUnitMenu(DesignField field) {
+    UnitMenuOf(field)->AttachTo(UnitLabel(field), Control(field));
 }
 
 DesignPage TDesignPage::ReadPage() const {
     DesignPage page;
-    for (std::size_t i = 0; i < kEditFields.size(); ++i) {
-        const DesignEditField& core = kDesignEdits[i];
-        const EditField& field = kEditFields[i];
-        page.*core.text = Utf8((this->*field.edit)->text());
-        if (core.unit != nullptr) {
-            page.*core.unit = Tag(this->*field.unit);
+    for (const DesignFieldRow& row : DesignFields()) {
+        QWidget* control = Control(row.field);
+        if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+            page.*row.text = Utf8(edit->text());
+            if (row.unit != nullptr) {
+                page.*row.unit = Tag(UnitLabel(row.field));
+            }
+        } else if (auto* list = qobject_cast<QComboBox*>(control)) {
+            SetDesignControlValue(page, row.field, list->currentIndex());
+        } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
+            SetDesignControlValue(page, row.field, box->isChecked() ? 1 : 0);
+        } else if (auto* counter = qobject_cast<QSpinBox*>(control)) {
+            SetDesignControlValue(page, row.field, counter->value());
         }
     }
-    page.cbSideDesign = cbSideDesign->currentIndex();
-    page.cbWindowModeDesign = cbWindowModeDesign->currentIndex();
-    page.cbSeriesDesign = cbSeriesDesign->currentIndex();
-    page.cbTolDesign = cbTolDesign->currentIndex();
-    page.cbLimitModeDesign = cbLimitModeDesign->currentIndex();
-    page.cbRatingDesign = cbRatingDesign->currentIndex();
-    page.chkThreeDesign = chkThreeDesign->isChecked();
-    page.spnCountDesign = spnCountDesign->value();
     return page;
 }
 
 // The whole page, as at start. A program write changes no field the user edits, so it starts
 // no search by itself.
 void TDesignPage::WritePage(const DesignPage& page) {
-    for (std::size_t i = 0; i < kEditFields.size(); ++i) {
-        (this->*kEditFields[i].edit)->setText(Text(page.*kDesignEdits[i].text));
+    for (const DesignFieldRow& row : DesignFields()) {
+        QWidget* control = Control(row.field);
+        if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+            edit->setText(Text(page.*row.text));
+        } else if (auto* list = qobject_cast<QComboBox*>(control)) {
+            list->setCurrentIndex(DesignControlValue(page, row.field));
+        } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
+            box->setChecked(DesignControlValue(page, row.field) != 0);
+        } else if (auto* counter = qobject_cast<QSpinBox*>(control)) {
+            counter->setValue(DesignControlValue(page, row.field));
+        }
     }
-    cbSideDesign->setCurrentIndex(page.cbSideDesign);
-    cbWindowModeDesign->setCurrentIndex(page.cbWindowModeDesign);
-    cbSeriesDesign->setCurrentIndex(page.cbSeriesDesign);
-    cbTolDesign->setCurrentIndex(page.cbTolDesign);
-    cbLimitModeDesign->setCurrentIndex(page.cbLimitModeDesign);
-    cbRatingDesign->setCurrentIndex(page.cbRatingDesign);
-    chkThreeDesign->setChecked(page.chkThreeDesign);
-    spnCountDesign->setValue(page.spnCountDesign);
     WriteUnits(page);
     ShowWindowMode(page.cbWindowModeDesign);
     ShowLimitsInUse(page);
@@ -192,14 +154,13 @@ void TDesignPage::WritePage(const DesignPage& page) {
 
 // Each unit label names its unit and keeps its index in its tag, as the calculation page's do.
 void TDesignPage::WriteUnits(const DesignPage& page) {
-    for (std::size_t i = 0; i < kEditFields.size(); ++i) {
-        const DesignEditField& core = kDesignEdits[i];
-        if (core.unit == nullptr) {
+    for (const DesignFieldRow& row : DesignFields()) {
+        if (row.unit == nullptr) {
             continue;
         }
-        QLabel* label = this->*kEditFields[i].unit;
-        const int unit = page.*core.unit;
-        label->setText(Text(DesignUnitText(EditUnitKind(page, static_cast<DesignEdit>(i)), unit)));
+        QLabel* label = UnitLabel(row.field);
+        const int unit = page.*row.unit;
+        label->setText(Text(DesignUnitText(EditUnitKind(page, row.field), unit)));
         SetTag(label, unit);
     }
     DescribeUnits(this, PageTexts());
@@ -207,14 +168,17 @@ void TDesignPage::WriteUnits(const DesignPage& page) {
 
 // A refused field turns red and tells why in its tool tip; every other field is clear.
 void TDesignPage::MarkRefusals(const std::vector<DesignPageRefusal>& refusals) {
-    for (std::size_t i = 0; i < kEditFields.size(); ++i) {
+    for (const DesignFieldRow& row : DesignFields()) {
+        QLineEdit* edit = Edit(row.field);
+        if (edit == nullptr) {
+            continue;
+        }
         QString reason;
         for (const DesignPageRefusal& refusal : refusals) {
-            if (refusal.edit == static_cast<DesignEdit>(i)) {
+            if (refusal.field == row.field) {
                 reason = Text(refusal.reason);
             }
         }
-        QLineEdit* edit = this->*kEditFields[i].edit;
         if (IsRed(edit) != !reason.isEmpty()) {
             SetRed(edit, !reason.isEmpty());
         }
@@ -225,11 +189,8 @@ void TDesignPage::MarkRefusals(const std::vector<DesignPageRefusal>& refusals) {
 
 // The limits tab names how many limits are in force while its fields are out of sight.
 void TDesignPage::ShowLimitsInUse(const DesignPage& page) {
-    const int count = DesignLimitsInUse(page);
-    const QString caption = QStringLiteral("Ограничения");
     pcTaskDesign->setTabText(pcTaskDesign->indexOf(tsLimitsDesign),
-                             count == 0 ? caption
-                                        : QStringLiteral("%1 (%2)").arg(caption).arg(count));
+                             Text(DesignLimitsCaption(DesignLimitsInUse(page))));
 }
 
 // Any change of the page: a search for what it asks now, or, when a field cannot be used, its
@@ -265,18 +226,21 @@ void TDesignPage::popMnuUnitsDesignPopup(TPopupMenu* menu) {
     }
 }
 
-void TDesignPage::cbLimitModeDesignChange(int mode) {
+// The limit fields change between R1 + R2 and the current: their units start over and their
+// menu offers the new kind's units.
+void TDesignPage::cbLimitModeDesignChange() {
     DesignPage page = ReadPage();
-    ChooseLimitMode(page, mode);
+    ChooseLimitMode(page, page.cbLimitModeDesign);
     popMnuLimitUnitsDesign->clear();
-    FillPopupMenu(popMnuLimitUnitsDesign, mode == 1 ? CurrUnits : ResUnits,
+    FillPopupMenu(popMnuLimitUnitsDesign,
+                  DesignUnitTexts(EditUnitKind(page, DesignField::LimitMin)),
                   [this](QAction* item) { mnuUnitDesignClick(popMnuLimitUnitsDesign, item); });
     WriteUnits(page);
     DesignChange();
 }
 
-void TDesignPage::cbWindowModeDesignChange(int mode) {
-    ShowWindowMode(mode);
+void TDesignPage::cbWindowModeDesignChange() {
+    ShowWindowMode(ReadPage().cbWindowModeDesign);
     DesignChange();
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "calc/design_page.h"
+#include "calc/design/design_page.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>

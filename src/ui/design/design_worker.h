@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "calc/design_search.h"
+#include "calc/design/design_search.h"
 
 #include <QObject>
 #include <condition_variable>

@@ -45,6 +45,10 @@ void SetRed(QLineEdit* edit, bool red) {
 }
 
 void SetTabOrder(std::initializer_list<QWidget*> controls) {
+    SetTabOrder(std::span<QWidget* const>(controls.begin(), controls.size()));
+}
+
+void SetTabOrder(std::span<QWidget* const> controls) {
     const QWidget* previous = nullptr;
     for (QWidget* control : controls) {
         if (previous != nullptr) {

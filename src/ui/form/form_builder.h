@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QString>
 #include <initializer_list>
+#include <span>
 
 namespace karvel {
 
@@ -47,6 +48,7 @@ inline QLabel* CreateLabel(QWidget* parent, const char* name, DesignRect r, cons
 
 // Chains the keyboard focus through the controls in the order given.
 void SetTabOrder(std::initializer_list<QWidget*> controls);
+void SetTabOrder(std::span<QWidget* const> controls);
 
 // Sizes every auto-sized label of the form to its caption, once the form's fonts are final,
 // and lets every word-wrapped label marked "FitText" show its whole text in its fixed box: a

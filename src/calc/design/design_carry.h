@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "calc/number_separators.h"
+#include "design_circuit.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace karvel {
+
+// What "В расчет" of the designer page hands to the calculation page for one divider, to be
+// entered there as a user would enter it: the supply and both resistors, each as a number in
+// the unit the calculation page itself shows such a value in (GetRangeIndex,
+// GetResRangeIndex: "4,7" under кОм, not "4700" under Ом), with the value's shortest digits
+// (ShortestText); and the three tolerance up-downs (positions 0..5 for 0.5, 1, 2, 5, 10 and
+// 20 %) at the nearest position whose tolerance is not below the request's. The page reads the
+// number back to the value within its last bit: it multiplies by the unit's size, 0.001 for
+// instance, in its own arithmetic, as it does for a number a user types.
+
+struct CarriedValue {
+    std::string text; // the number in its unit, with the caller's decimal separator
+    int unit = 0;     // range index of units.h, also the item of the field's unit menu
+    bool operator==(const CarriedValue&) const = default;
+};
+
+struct DesignCarry {
+    CarriedValue uo, r1, r2;
+    std::array<int, 3> tolPositions{}; // of updUoTol, updR1Tol and updR2Tol
+    bool operator==(const DesignCarry&) const = default;
+};
+
+// The up-down position of the smallest tolerance not below `percent`: 0 and 0.25 -> 0
+// (0.5 %), 1 -> 1, 3 -> 3 (5 %), 20 -> 5. Above 20 %, which no request holds, also 5.
+int TolPositionAtLeast(double percent);
+
+// The carry of a divider whose legs are single parts; nothing for a leg of two parts, which
+// the calculation page cannot hold. Example, comma separator: Uo 12 V exact, R1 4.7 kOhm,
+// R2 2 kOhm, 1 % parts -> Uo {"12", 1 (В)}, R1 {"4,7", 1 (кОм)}, R2 {"2", 1 (кОм)}, positions
+// {0, 1, 1}; 1000 Ohm is {"1000", 2 (Ом)}, as the calculation page shows it.
+std::optional<DesignCarry> CarryToCalc(const DesignRequest& request, const DesignCandidate& divider,
+                                       const NumberSeparators& seps);
+
+} // namespace karvel

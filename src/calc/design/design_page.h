@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "calc/number_separators.h"
+#include "calc/units.h"
+#include "design_search.h"
+#include "design_text.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace karvel {
+
+// The designer page as plain strings and values, named after the controls that show them, so
+// that everything the page does runs and is tested without a window. The window copies the
+// texts and values to and from its widgets (walking the field table of design_fields.h), calls
+// ReadDesignPage on every change, and, when it gets a request, runs FindDividers (on a worker,
+// dropping a stale search through its stop token) and shows DesignRows, DesignStatusText and,
+// for "Копировать", DesignTableText.
+//
+// Each unit label holds a range index of units.h (DesignUnitText gives its caption): voltages
+// 0 кВ, 1 В, 2 мВ, 3 мкВ; resistances 0 МОм, 1 кОм, 2 Ом, 3 мОм; the limit fields follow
+// cbLimitModeDesign: resistances for R1 + R2, currents (0 кА, 1 А, 2 мА, 3 мкА) for the current.
+// The lists hold the request's own values: a choice its enum, the tolerance an index into
+// kToleranceClasses, the rating 0 for none or k for kPowerRatings[k - 1].
+struct DesignPage {
+    std::string edUoDesign;
+    int lblUoUnitDesign = kRangeBase;
+    std::string edUoTolDesign; // per cent
+    WantedSide cbSideDesign = WantedSide::U2;
+    std::string edWantedDesign;
+    int lblWantedUnitDesign = kRangeBase;
+    WindowMode cbWindowModeDesign = WindowMode::Percent;
+    std::string edWindowDesign; // per cent
+    std::string edWindowMinDesign;
+    int lblWindowMinUnitDesign = kRangeBase;
+    std::string edWindowMaxDesign;
+    int lblWindowMaxUnitDesign = kRangeBase;
+    Series cbSeriesDesign = kDefaultSeries;
+    int cbTolDesign = IndexOfValue(kToleranceClasses, kDefaultTolPercent);
+    std::string edPartMinDesign;
+    int lblPartMinUnitDesign = kResRangeOhm;
+    std::string edPartMaxDesign;
+    int lblPartMaxUnitDesign = kResRangeMega;
+    LimitMode cbLimitModeDesign = LimitMode::Total; // both fields empty: no limit
+    std::string edLimitMinDesign;
+    int lblLimitMinUnitDesign = kResRangeKilo;
+    std::string edLimitMaxDesign;
+    int lblLimitMaxUnitDesign = kResRangeKilo;
+    std::string edRoutMinDesign; // empty: no limit
+    int lblRoutMinUnitDesign = kResRangeKilo;
+    std::string edRoutMaxDesign;
+    int lblRoutMaxUnitDesign = kResRangeKilo;
+    std::string edLoadDesign; // empty: no load
+    int lblLoadUnitDesign = kResRangeKilo;
+    int cbRatingDesign = 0; // 0: no rating, k: kPowerRatings[k - 1]
+    bool chkThreeDesign = false;
+    int spnCountDesign = kDefaultDesignCount;
+    bool operator==(const DesignPage&) const = default;
+};
+
+// The unit kind of a text field with a unit on a page: the limit fields follow the page's limit
+// mode.
+DesignUnitKind EditUnitKind(const DesignPage& page, DesignField field);
+
+// The caption of the rating list's first item, no rating.
+inline constexpr std::string_view kDesignNoRating = "не задана";
+
+// The captions of a list, in its order: a choice's items, or a list of numbers in its unit
+// with the caller's separator ("0,25 %", "0,063 Вт"), after kDesignNoRating where the field may
+// stay empty.
+std::vector<std::string> DesignListCaptions(DesignField field, const NumberSeparators& seps);
+
+// What a list, a check box or a counter shows: a list the index of its item, a check box 0 or 1,
+// a counter its number. Setting it stores the item's value in the page.
+int DesignControlValue(const DesignPage& page, DesignField field);
+void SetDesignControlValue(DesignPage& page, DesignField field, int value);
+
+// The number of limits in force: the range of R1 + R2 or of the current, the range of the
+// output resistance, the load and the rating, each counted once when any of its fields is not
+// blank. Example: the start page -> 0.
+int DesignLimitsInUse(const DesignPage& page);
+
+// The caption of the limits tab, which counts the limits in force: 0 -> "Ограничения",
+// 2 -> "Ограничения (2)".
+std::string DesignLimitsCaption(int limitsInUse);
+
+// Switches the limit fields between R1 + R2 and the current. Their numbers stay as typed and
+// their units start over at the usual unit of the new kind, кОм for a resistance and мА for a
+// current: the same index would turn 10 кОм into 10 А.
+void ChooseLimitMode(DesignPage& page, LimitMode mode);
+
+// The page's start state: Uo 12 V exact, U2 3.3 V within +/-2 % (or 3.234 V to 3.366 V), E24 at
+// 1 %, parts from 10 Ohm to 1 MOhm, no other limit, two parts, 20 rows. The window is wider
+// than the command line's default 1 %, so that the first table already holds fitting dividers.
+DesignPage DefaultDesignPage(const NumberSeparators& seps);
+
+// A refused field and why, for its red mark and tooltip.
+struct DesignPageRefusal {
+    DesignField field;
+    std::string reason;
+    bool operator==(const DesignPageRefusal&) const = default;
+};
+
+struct DesignEntry {
+    DesignRequest request;                   // usable when `refusals` is empty
+    std::vector<DesignPageRefusal> refusals; // in the order of DesignField
+};
+
+// Reads the page. Each text field in use is read with ReadNumber in its unit (either separator
+// is accepted); the window fields not chosen by cbWindowModeDesign are not read. A required
+// field that is empty ("Введите значение") or any text that is not a number ("Не число"), or a
+// value that leaves the range of a double in its unit, is refused; empty limit, output-resistance
+// and load fields mean no limit and no load. What reads is then checked by ValidateDesign,
+// whose refusals land on the text fields they name. Example: edWantedDesign "15" with
+// edUoDesign "12" -> {Wanted, "Напряжение должно быть меньше напряжения питания"}.
+DesignEntry ReadDesignPage(const DesignPage& page, const NumberSeparators& seps);
+
+// The texts of one table row, named after the columns.
+struct DesignRowTexts {
+    std::string fits;    // "да" or "нет": the whole worst-case band lies within the window
+    std::string r1, r2;  // LegText
+    std::string output;  // nominal wanted voltage, four significant digits: "3,300 В"
+    std::string error;   // ErrorText: "+0,112 %"
+    std::string band;    // worst case, in the output's unit and decimals: "3,252…3,348 В"
+    std::string current; // three significant digits: "1,06 мА"
+    std::string rout;    // "2,39 кОм"
+    std::string powerR1; // worst case per part, "4,21 мВт" or "1,20 мВт; 3,36 мВт"
+    std::string powerR2;
+    bool operator==(const DesignRowTexts&) const = default;
+};
+
+inline constexpr int kDesignColumnCount = 10;
+inline constexpr std::array<std::string DesignRowTexts::*, kDesignColumnCount> kDesignColumns{
+    &DesignRowTexts::fits,    &DesignRowTexts::r1,    &DesignRowTexts::r2,
+    &DesignRowTexts::output,  &DesignRowTexts::error, &DesignRowTexts::band,
+    &DesignRowTexts::current, &DesignRowTexts::rout,  &DesignRowTexts::powerR1,
+    &DesignRowTexts::powerR2};
+
+// The column captions; the output's follow the wanted side ("U2", "U2 мин…макс").
+std::array<std::string, kDesignColumnCount> DesignHeader(WantedSide side);
+
+// One row of texts per divider found, in the table's order.
+std::vector<DesignRowTexts> DesignRows(const DesignRequest& request, const DesignResult& result,
+                                       const NumberSeparators& seps);
+
+// The status line under the table: "Найдено делителей: 20, в окне: 12", or the reason nothing
+// was found (DesignEmptyReason).
+std::string DesignStatusText(const DesignRequest& request, const DesignResult& result);
+
+// The whole table for the clipboard: the header and one line per row, cells separated by tabs,
+// each line ended by "\n".
+std::string DesignTableText(const DesignRequest& request, const DesignResult& result,
+                            const NumberSeparators& seps);
+
+} // namespace karvel

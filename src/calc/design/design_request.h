@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "calc/number_separators.h"
+#include "e_series.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace karvel {
+
+// What the divider designer is asked for. Every value is in base units (volts, ohms, amperes,
+// watts); tolerances are in per cent. The defaults are those of the command line where it has
+// any; the supply and the wanted voltage have none there and start at 12 V and 3.3 V here, as
+// on the page. Each field is described once, with its control, option, default and limits, in
+// the table of design_fields.h.
+
+// Which partial voltage is wanted: across R2, the lower resistor, or across R1.
+enum class WantedSide { U2, U1 };
+// How the allowed output window is given: +/- per cent of the wanted voltage, or as a minimum
+// and a maximum in volts.
+enum class WindowMode { Percent, Limits };
+// What the optional range of the divider's size limits: nothing, the total resistance R1 + R2,
+// or the current drawn from the supply.
+enum class LimitMode { None, Total, Current };
+
+// One item of a choice: the enum's value, the caption of the page's list and the name the
+// command line takes (empty when the choice follows from other options, as the wanted side
+// follows from --u2 or --u1). A new item of a choice is one row here.
+struct ChoiceItem {
+    int value;
+    std::string_view caption;
+    std::string_view name;
+};
+
+inline constexpr std::array<ChoiceItem, 2> kWantedSideItems{{
+    {static_cast<int>(WantedSide::U2), "U2 (на R2)", ""},
+    {static_cast<int>(WantedSide::U1), "U1 (на R1)", ""},
+}};
+inline constexpr std::array<ChoiceItem, 2> kWindowModeItems{{
+    {static_cast<int>(WindowMode::Percent), "± %", ""},
+    {static_cast<int>(WindowMode::Limits), "мин…макс", ""},
+}};
+// The page offers only the two kinds of limit; no limit is both fields left empty.
+inline constexpr std::array<ChoiceItem, 2> kLimitModeItems{{
+    {static_cast<int>(LimitMode::Total), "R1 + R2", ""},
+    {static_cast<int>(LimitMode::Current), "ток", ""},
+}};
+// The series by their names, which the page and the command line share.
+inline constexpr std::array<ChoiceItem, kSeriesCount> kSeriesItems = [] {
+    std::array<ChoiceItem, kSeriesCount> items{};
+    for (int i = 0; i < kSeriesCount; ++i) {
+        items[static_cast<std::size_t>(i)] = {i, kSeriesNames[static_cast<std::size_t>(i)],
+                                              kSeriesNames[static_cast<std::size_t>(i)]};
+    }
+    return items;
+}();
+
+// A range with either end optional; both ends are included.
+struct ValueRange {
+    std::optional<double> min;
+    std::optional<double> max;
+    bool Given() const { return min.has_value() || max.has_value(); }
+    bool Contains(double x) const { return (!min || x >= *min) && (!max || x <= *max); }
+    bool operator==(const ValueRange&) const = default;
+};
+
+// The resistors' tolerance classes and the parts' power ratings that may be asked for.
+inline constexpr std::array<double, 8> kToleranceClasses{0.1, 0.25, 0.5, 1, 2, 5, 10, 20};
+inline constexpr std::array<double, 7> kPowerRatings{0.063, 0.1, 0.125, 0.25, 0.5, 1, 2};
+
+// The index of a value in a list of values, or the list's size when it is not there.
+template <std::size_t N> constexpr int IndexOfValue(const std::array<double, N>& values, double x) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (values[i] == x) {
+            return static_cast<int>(i);
+        }
+    }
+    return static_cast<int>(N);
+}
+
+// What the designer accepts, and the defaults of the fields that have one.
+inline constexpr double kMinSupply = 1e-6; // volts
+inline constexpr double kMaxSupply = 1e6;
+inline constexpr double kMaxSupplyTolPercent = 20;
+inline constexpr double kMaxWindowPercent = 100; // exclusive, as is 0
+inline constexpr int kMaxDesignCount = 1000;     // rows of a search
+inline constexpr double kDefaultSupply = 12;     // the page's start; the command line has none
+inline constexpr double kDefaultWanted = 3.3;    // likewise
+inline constexpr double kDefaultWindowPercent = 1;
+inline constexpr Series kDefaultSeries = Series::E24;
+inline constexpr double kDefaultTolPercent = 1;
+inline constexpr double kDefaultPartMin = 10; // ohms
+inline constexpr double kDefaultPartMax = 1e6;
+inline constexpr int kDefaultDesignCount = 20;
+
+struct DesignRequest {
+    double uo = kDefaultSupply;
+    double uoTolPercent = 0; // 0 to kMaxSupplyTolPercent
+    WantedSide side = WantedSide::U2;
+    double wanted = kDefaultWanted;
+    WindowMode windowMode = WindowMode::Percent;
+    double windowPercent = kDefaultWindowPercent; // WindowMode::Percent: wanted * (1 -/+ p/100)
+    double windowMin = 0, windowMax = 0;          // WindowMode::Limits
+    Series series = kDefaultSeries;
+    double tolPercent = kDefaultTolPercent;                      // one of kToleranceClasses
+    double partMin = kDefaultPartMin, partMax = kDefaultPartMax; // every part
+    LimitMode limitMode = LimitMode::None;
+    ValueRange limit;             // ohms (Total) or amperes (Current)
+    ValueRange rout;              // R1 || R2 || load; not given: no limit
+    std::optional<double> load;   // across R2
+    std::optional<double> rating; // one of kPowerRatings
+    bool three = false;           // one leg may be two parts in series or in parallel
+    int count = kDefaultDesignCount;
+    bool operator==(const DesignRequest&) const = default;
+};
+
+// Every field of the designer, for the request, its refusals, the page's controls and the
+// command line's options alike, in the order of the page's Tab order. Refusals are listed in
+// this order. Each has its row in the table of design_fields.h.
+enum class DesignField {
+    Uo,
+    UoTol,
+    Side,
+    Wanted,
+    WindowMode,
+    Window,
+    WindowMin,
+    WindowMax,
+    Series,
+    Tol,
+    PartMin,
+    PartMax,
+    Three,
+    LimitMode,
+    LimitMin,
+    LimitMax,
+    RoutMin,
+    RoutMax,
+    Load,
+    Rating,
+    Count
+};
+inline constexpr int kDesignFieldCount = 21;
+
+// One refused field and why, in Russian, for the field's tooltip or an error message.
+struct DesignRefusal {
+    DesignField field;
+    std::string reason;
+    bool operator==(const DesignRefusal&) const = default;
+};
+
+// The allowed output window in volts: {wanted * (1 - p/100), wanted * (1 + p/100)} for a
+// percentage, else {windowMin, windowMax}.
+struct VoltageWindow {
+    double min = 0;
+    double max = 0;
+};
+VoltageWindow WantedWindow(const DesignRequest& request);
+
+// Every reason the request cannot be searched, one per field, in the order of DesignField;
+// empty when it can. Numbers in the reasons use `seps`. Each field in use is held to its limits
+// in the field table (a supply from kMinSupply to kMaxSupply, a supply tolerance up to
+// kMaxSupplyTolPercent, a window percentage above 0 and below kMaxWindowPercent, a tolerance
+// and a rating among their classes, a count up to kMaxDesignCount, every voltage and resistance
+// above zero), a minimum to its maximum; then a wanted voltage must lie below the supply and
+// within window limits, and the part limits must hold a value of the series (both fields are
+// named). Non-finite numbers are refused like numbers out of their limits.
+// Example: uo 5, wanted 6 -> {Wanted, "Напряжение должно быть меньше напряжения питания"}.
+std::vector<DesignRefusal> ValidateDesign(const DesignRequest& request,
+                                          const NumberSeparators& seps);
+
+} // namespace karvel

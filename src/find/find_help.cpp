@@ -1,0 +1,246 @@
+// SPDX-License-Identifier: MIT
+#include "find/find_help.h"
+
+#include "calc/join_texts.h"
+#include "find/find_options.h"
+#include "find/json_writer.h"
+
+#include <cmath>
+#include <vector>
+
+namespace karvel {
+namespace {
+
+const NumberSeparators kCLocale{".", ","};
+
+// A default as the command line takes it, with a short exponent: 1e6 rather than 1e+06.
+std::string Number(double x) {
+    std::string text = ShortestNumber(x);
+    if (const std::size_t e = text.find('e'); e != text.npos) {
+        const bool negative = text[e + 1] == '-';
+        std::size_t digits = text.find_first_not_of("+-0", e + 1);
+        text = text.substr(0, e + 1) + (negative ? "-" : "") + text.substr(digits);
+    }
+    return text;
+}
+
+// What an option's value is called in the usage text and in the manual page.
+std::string_view Placeholder(FieldKind kind, bool english) {
+    switch (kind) {
+    case FieldKind::Voltage:
+        return english ? "V" : "В";
+    case FieldKind::Resistance:
+        return english ? "ohm" : "Ом";
+    case FieldKind::Current:
+        return english ? "A" : "А";
+    case FieldKind::Power:
+        return english ? "W" : "Вт";
+    case FieldKind::Percent:
+        return "%";
+    case FieldKind::Count:
+        return "N";
+    case FieldKind::Choice:
+        return english ? "name" : "ИМЯ";
+    case FieldKind::Flag:
+        break;
+    }
+    return {};
+}
+
+std::vector<std::string> ChoiceNames(const DesignFieldRow& row) {
+    std::vector<std::string> names;
+    for (const ChoiceItem& item : row.items) {
+        names.emplace_back(item.name);
+    }
+    return names;
+}
+
+// The default in its words: "E24" for a choice, the number otherwise.
+std::string DefaultText(const DesignFieldRow& row) {
+    for (const ChoiceItem& item : row.items) {
+        if (item.value == *row.fallback) {
+            return std::string(item.name);
+        }
+    }
+    return Number(*row.fallback);
+}
+
+bool Required(const DesignFieldRow& row) {
+    return !row.fallback && !row.optional && row.kind != FieldKind::Flag && !row.when;
+}
+
+// The field's words and those of its options: "нужное напряжение на R2 (нижнем) или на R1".
+std::string Words(const DesignFieldRow& row, bool english) {
+    std::vector<std::string> words;
+    for (const FieldOption& option : row.options) {
+        const std::string_view own = english ? option.manual : option.help;
+        if (!own.empty()) {
+            words.emplace_back(own);
+        }
+    }
+    const std::string text(english ? row.manual : row.help);
+    return words.empty() ? text : text + " " + JoinTexts(words, english ? " or " : " или ");
+}
+
+// "допуск питания, от 0 до 20 % (0)": the help, the choices or limits, the default.
+std::string UsageText(const DesignFieldRow& row) {
+    std::string text = Words(row, false);
+    if (!row.items.empty()) {
+        text += ": " + JoinTexts(ChoiceNames(row), ", ", " или ");
+    } else if (!row.limits.oneOf.empty()) {
+        text += ": " + LimitsText(row, kCLocale, ", ", " или ");
+    } else if (std::isfinite(row.limits.min) && std::isfinite(row.limits.max)) {
+        text += ", " + LimitsText(row, kCLocale);
+    }
+    if (row.fallback) {
+        text += " (" + DefaultText(row) + ")";
+    } else if (Required(row)) {
+        text += " (обязательно)";
+    }
+    return text;
+}
+
+// The number of characters a UTF-8 text shows.
+std::size_t Width(std::string_view text) {
+    std::size_t width = 0;
+    for (const char c : text) {
+        width += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    return width;
+}
+
+// "  --uo В                напряжение питания": the options in a column of their own, or on a
+// line of their own when they do not fit it.
+std::string UsageLine(const std::string& options, const std::string& text) {
+    constexpr std::size_t kColumn = 24;
+    const std::string head = "  " + options;
+    if (Width(head) + 1 < kColumn) {
+        return head + std::string(kColumn - Width(head), ' ') + text + "\n";
+    }
+    return head + "\n" + std::string(kColumn, ' ') + text + "\n";
+}
+
+std::string OptionsOf(const DesignFieldRow& row, bool english) {
+    std::vector<std::string> options;
+    for (const FieldOption& option : row.options) {
+        if (!option.name.empty()) {
+            const std::string_view value = Placeholder(option.kind, english);
+            options.push_back(std::string(option.name) +
+                              (value.empty() ? "" : " " + std::string(value)));
+        }
+    }
+    return JoinTexts(options, " | ");
+}
+
+// The manual page's text is roff: a hyphen is "\-", a backslash "\e".
+std::string Roff(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        out += c == '-' ? "\\-" : c == '\\' ? "\\e" : std::string(1, c);
+    }
+    return out;
+}
+
+// What a field accepts, in English: "from 0 to 20 %", "above 0 and below 100 %",
+// "0.1, 0.25 or 20 %", "E3, E6 or E24"; nothing for a field only above zero.
+std::string EnglishLimits(const DesignFieldRow& row) {
+    const FieldLimits& l = row.limits;
+    const std::string_view unit = Placeholder(row.kind, true);
+    const std::string suffix =
+        unit.empty() || row.kind == FieldKind::Count ? "" : " " + std::string(unit);
+    if (!row.items.empty()) {
+        return JoinTexts(ChoiceNames(row), ", ", " or ");
+    }
+    if (!l.oneOf.empty()) {
+        std::vector<std::string> values;
+        for (const double v : l.oneOf) {
+            values.push_back(Number(v));
+        }
+        return JoinTexts(values, ", ", " or ") + suffix;
+    }
+    if (!std::isfinite(l.min) || !std::isfinite(l.max)) {
+        return {};
+    }
+    return (l.minIncluded ? "from " : "above ") + Number(l.min) +
+           (l.maxIncluded ? " to " : " and below ") + Number(l.max) + suffix;
+}
+
+// ".BI \-\-uo " V"", and with several options ".BI \-\-u2 " V\fR,\fP " \-\-u1 " V"": the
+// arguments of .BI alternate between bold (an option) and italics (its value), so the comma
+// between two options ends the italic value before it; a flag alone is ".B \-\-three".
+std::string ManualHead(const DesignFieldRow& row) {
+    std::string head;
+    bool values = false;
+    for (const FieldOption& option : row.options) {
+        if (option.name.empty()) {
+            continue;
+        }
+        const std::string_view value = Placeholder(option.kind, true);
+        values = values || !value.empty();
+        head += (head.empty() ? " " : "\\fR,\\fP \" ") + Roff(option.name) +
+                (value.empty() ? "" : " \" " + std::string(value));
+    }
+    return values ? ".BI" + head + "\"" : ".B" + head;
+}
+
+std::string ManualText(const DesignFieldRow& row) {
+    std::string text = Words(row, true);
+    if (const std::string limits = EnglishLimits(row); !limits.empty()) {
+        text += (row.items.empty() && row.limits.oneOf.empty() ? ", " : ": ") + limits;
+    }
+    if (row.fallback) {
+        text += " (default " + DefaultText(row) + ")";
+    } else if (Required(row)) {
+        text += " (required)";
+    }
+    return Roff(text) + ".";
+}
+
+} // namespace
+
+std::string FindUsage() {
+    std::vector<std::string> required;
+    for (const DesignFieldRow& row : DesignFields()) {
+        if (!row.options[0].name.empty() && Required(row)) {
+            const std::string options = OptionsOf(row, false);
+            required.push_back(row.options[1].name.empty() ? options : "(" + options + ")");
+        }
+    }
+    std::string text = "Использование: karvel-find " + JoinTexts(required, " ") +
+                       " [параметры]\n"
+                       "Подбирает делитель напряжения из стандартных номиналов и выводит лучшие\n"
+                       "варианты с гарантией по худшему случаю. Числа в основных единицах (В, Ом, "
+                       "А,\nВт), с точкой, допускается запись вида 4.7e3; допуски и окно в "
+                       "процентах.\n\n";
+    for (const DesignFieldRow& row : DesignFields()) {
+        if (!row.options[0].name.empty()) {
+            text += UsageLine(OptionsOf(row, false), UsageText(row));
+        }
+    }
+    for (const ProgramOptionRow& program : kProgramOptions) {
+        const std::string names = program.names[1].empty() ? std::string(program.names[0])
+                                                           : std::string(program.names[1]) + ", " +
+                                                                 std::string(program.names[0]);
+        text += UsageLine(names, std::string(program.help));
+    }
+    return text + "\nКод возврата: 0 — выполнено (в том числе когда делителей нет: причина в "
+                  "stderr),\n2 — ошибка в параметрах.\n";
+}
+
+std::string FindManualOptions() {
+    std::string text;
+    for (const DesignFieldRow& row : DesignFields()) {
+        if (!row.options[0].name.empty()) {
+            text += ".TP\n" + ManualHead(row) + "\n" + ManualText(row) + "\n";
+        }
+    }
+    for (const ProgramOptionRow& program : kProgramOptions) {
+        const std::string head = program.names[1].empty() ? ".B " + Roff(program.names[0])
+                                                          : ".BR " + Roff(program.names[1]) +
+                                                                " \", \" " + Roff(program.names[0]);
+        text += ".TP\n" + head + "\n" + Roff(program.manual) + "\n";
+    }
+    return text;
+}
+
+} // namespace karvel

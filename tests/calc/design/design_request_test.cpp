@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: MIT
+#include "calc/design/design_request.h"
+#include "separators.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace karvel {
+namespace {
+
+using test::kComma;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+struct RefusalCase {
+    const char* name;
+    std::function<void(DesignRequest&)> change;
+    std::vector<DesignRefusal> expected;
+};
+
+const std::string kPositive = "Значение должно быть больше нуля";
+
+std::vector<RefusalCase> Cases() {
+    using F = DesignField;
+    auto limits = [](double lo, double hi) {
+        return [lo, hi](DesignRequest& q) {
+            q.windowMode = WindowMode::Limits;
+            q.windowMin = lo;
+            q.windowMax = hi;
+        };
+    };
+    return {
+        {"Accepted", [](DesignRequest&) {}, {}},
+        {"SupplyZero",
+         [](auto& q) { q.uo = 0; },
+         {{F::Uo, "Напряжение питания должно быть от 1 мкВ до 1 МВ"}}},
+        {"SupplyTooHigh",
+         [](auto& q) { q.uo = 2e6; },
+         {{F::Uo, "Напряжение питания должно быть от 1 мкВ до 1 МВ"}}},
+        {"SupplyTolerance",
+         [](auto& q) { q.uoTolPercent = 20.5; },
+         {{F::UoTol, "Допуск питания должен быть от 0 до 20 %"}}},
+        {"SupplyToleranceNegative",
+         [](auto& q) { q.uoTolPercent = -1; },
+         {{F::UoTol, "Допуск питания должен быть от 0 до 20 %"}}},
+        {"SupplyToleranceEnds", [](auto& q) { q.uoTolPercent = 20; }, {}},
+        {"WantedAtSupply",
+         [](auto& q) { q.wanted = 12; },
+         {{F::Wanted, "Напряжение должно быть меньше напряжения питания"}}},
+        {"WantedNegative",
+         [](auto& q) { q.wanted = -3; },
+         {{F::Wanted, "Напряжение должно быть больше нуля"}}},
+        {"WantedNotANumber",
+         [](auto& q) { q.wanted = kNaN; },
+         {{F::Wanted, "Напряжение должно быть больше нуля"}}},
+        {"WindowPercent",
+         [](auto& q) { q.windowPercent = 0; },
+         {{F::Window, "Окно должно быть больше 0 и меньше 100 %"}}},
+        {"WindowAboveWanted",
+         limits(3.4, 3.5),
+         {{F::WindowMin, "Минимум окна выше нужного напряжения"}}},
+        {"WindowBelowWanted",
+         limits(3.0, 3.2),
+         {{F::WindowMax, "Максимум окна ниже нужного напряжения"}}},
+        {"WindowReversed", limits(3.4, 3.2), {{F::WindowMin, "Минимум больше максимума"}}},
+        {"WindowNotPositive", limits(0, 3.5), {{F::WindowMin, kPositive}}},
+        {"WindowAtWanted", limits(3.3, 3.3), {}},
+        {"ToleranceNotAClass",
+         [](auto& q) { q.tolPercent = 3; },
+         {{F::Tol, "Допуск резисторов — один из классов: 0,1; 0,25; 0,5; 1; 2; 5; 10; 20 %"}}},
+        {"PartsReversed",
+         [](auto& q) {
+             q.partMin = 1e4;
+             q.partMax = 1e3;
+         },
+         {{F::PartMin, "Минимум больше максимума"}}},
+        {"NoSeriesValueInRange",
+         [](auto& q) {
+             q.partMin = 4.8e3;
+             q.partMax = 5e3;
+         },
+         {{F::PartMin, "В диапазоне нет ни одного значения ряда E24"},
+          {F::PartMax, "В диапазоне нет ни одного значения ряда E24"}}},
+        {"BeyondTheSeries",
+         [](auto& q) {
+             q.series = Series::E3;
+             q.partMin = 1e9;
+             q.partMax = 1e12;
+         },
+         {{F::PartMin, "В диапазоне нет ни одного значения ряда E3"},
+          {F::PartMax, "В диапазоне нет ни одного значения ряда E3"}}},
+        {"LimitReversed",
+         [](auto& q) {
+             q.limitMode = LimitMode::Current;
+             q.limit = {2e-3, 1e-3};
+         },
+         {{F::LimitMin, "Минимум больше максимума"}}},
+        {"LimitIgnoredWithoutMode",
+         [](auto& q) {
+             q.limit = {-1.0, std::nullopt};
+         },
+         {}},
+        {"OutputResistanceNegative",
+         [](auto& q) {
+             q.rout = {std::nullopt, -5.0};
+         },
+         {{F::RoutMax, kPositive}}},
+        {"LoadZero", [](auto& q) { q.load = 0.0; }, {{F::Load, kPositive}}},
+        {"RatingNotAClass",
+         [](auto& q) { q.rating = 0.3; },
+         {{F::Rating, "Мощность — один из номиналов: 0,063; 0,1; 0,125; 0,25; 0,5; 1; 2 Вт"}}},
+        {"CountZero",
+         [](auto& q) { q.count = 0; },
+         {{F::Count, "Число строк должно быть от 1 до 1000"}}},
+        // Every field is judged on its own, in the order of DesignField.
+        {"SeveralAtOnce",
+         [](auto& q) {
+             q.count = 5000;
+             q.uo = -1;
+             q.load = -1.0;
+         },
+         {{F::Uo, "Напряжение питания должно быть от 1 мкВ до 1 МВ"},
+          {F::Load, kPositive},
+          {F::Count, "Число строк должно быть от 1 до 1000"}}},
+    };
+}
+
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+} // namespace
+
+void PrintTo(const DesignRefusal& r, std::ostream* os) {
+    *os << static_cast<int>(r.field) << ": " << r.reason;
+}
+
+namespace {
+
+class RefusalTest : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(RefusalTest, NamesTheFieldAndTheReason) {
+    DesignRequest q; // 12 V to 3.3 V, +/-1 %, E24 at 1 %, 10 Ohm..1 MOhm: accepted
+    GetParam().change(q);
+    EXPECT_EQ(ValidateDesign(q, kComma), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, RefusalTest, ::testing::ValuesIn(Cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DesignRequest, ReasonsUseTheCallersSeparator) {
+    DesignRequest q;
+    q.rating = 3;
+    EXPECT_EQ(ValidateDesign(q, {".", ","}).front().reason,
+              "Мощность — один из номиналов: 0.063; 0.1; 0.125; 0.25; 0.5; 1; 2 Вт");
+}
+
+TEST(DesignRequest, WindowFromPercentOrLimits) {
+    DesignRequest q;
+    q.wanted = 5;
+    q.windowPercent = 2;
+    EXPECT_DOUBLE_EQ(WantedWindow(q).min, 4.9);
+    EXPECT_DOUBLE_EQ(WantedWindow(q).max, 5.1);
+    q.windowMode = WindowMode::Limits;
+    q.windowMin = 4;
+    q.windowMax = 6;
+    EXPECT_EQ(WantedWindow(q).min, 4);
+    EXPECT_EQ(WantedWindow(q).max, 6);
+}
+
+} // namespace
+} // namespace karvel

@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: MIT
+// The runs the search skips or counts at once, position by position against a direct check of
+// each divider of the list.
+#include "calc/design/design_runs.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace karvel {
+namespace {
+
+// Every pair exactly once, ascending by value, ties in the order of their parts.
+TEST(LegTablesTest, PairListsAreSortedAndComplete) {
+    DesignRequest q;
+    q.series = Series::E3;
+    q.partMax = 47;
+    q.three = true;
+    const LegTables e3 = BuildLegTables(q, {});
+    EXPECT_EQ(e3.parts, (std::vector<double>{10, 22, 47}));
+    std::vector<double> sums;
+    for (std::size_t i = 0; i < e3.series.legs.size(); ++i) {
+        sums.push_back(e3.series.Value(i));
+    }
+    EXPECT_EQ(sums, (std::vector<double>{20, 32, 44, 57, 69, 94}));
+
+    q.series = Series::E24;
+    q.partMax = 1e5;
+    const LegTables t = BuildLegTables(q, {});
+    const std::size_t n = t.parts.size();
+    for (const LegList* list : {&t.series, &t.parallel}) {
+        ASSERT_EQ(list->legs.size(), n * (n + 1) / 2);
+        std::set<std::pair<int, int>> seen;
+        for (std::size_t i = 0; i < list->legs.size(); ++i) {
+            const LegEntry& e = list->legs[i];
+            EXPECT_LE(e.a, e.b);
+            EXPECT_TRUE(seen.insert({e.a, e.b}).second) << "twice: " << e.a << " " << e.b;
+            if (i > 0) {
+                const LegEntry& p = list->legs[i - 1];
+                const double before = list->Value(p), here = list->Value(e);
+                EXPECT_TRUE(before < here ||
+                            (before == here && std::pair(p.a, p.b) < std::pair(e.a, e.b)))
+                    << i;
+            }
+        }
+    }
+}
+
+struct RunsCase {
+    const char* name;
+    double uo, wanted, load, rating;
+    bool wantU1;
+    LimitMode limitMode;
+    ValueRange limit, rout;
+};
+
+void PrintTo(const RunsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// A heavy load moves the peak of the lower leg's power away from R2 = R1.
+const RunsCase kRunsCases[] = {
+    {"NoLoad", 100, 20, 0, 0.063, false, LimitMode::Total, {2e3, 5e4}, {{}, 1e4}},
+    {"LightLoad", 100, 20, 1e5, 0.125, false, LimitMode::None, {}, {100.0, {}}},
+    {"HeavyLoad", 60, 10, 470, 0.063, false, LimitMode::Current, {1e-3, 2e-2}, {}},
+    {"HeavyLoadAcrossR1", 60, 45, 220, 0.25, true, LimitMode::Current, {{}, 0.1}, {}},
+};
+
+class RunsTest : public ::testing::TestWithParam<RunsCase> {};
+
+// Whether x lies above `limit` by more than the rounding of two ways of computing it.
+int Side(double x, double limit) {
+    const double r = x / limit - 1;
+    return r > 1e-12 ? 1 : (r < -1e-12 ? -1 : 0);
+}
+
+bool In(IndexRange r, std::size_t i) {
+    return i >= r.begin && i < r.end;
+}
+
+TEST_P(RunsTest, EveryPositionMatchesADirectCheck) {
+    const RunsCase& k = GetParam();
+    DesignRequest q;
+    q.uo = k.uo;
+    q.wanted = k.wanted;
+    q.side = k.wantU1 ? WantedSide::U1 : WantedSide::U2;
+    q.series = Series::E12;
+    q.partMax = 1e5;
+    q.three = true;
+    q.limitMode = k.limitMode;
+    q.limit = k.limit;
+    q.rout = k.rout;
+    if (k.load > 0) {
+        q.load = k.load;
+    }
+    const DesignCircuit c = MakeCircuit(q);
+    const LegTables t = BuildLegTables(q, {});
+    int overOwn = 0;
+    for (const LegList* list : {&t.singles, &t.series, &t.parallel}) {
+        for (const bool upper : {true, false}) {
+            for (const double held : t.parts) {
+                const HeldRuns runs = FindHeldRuns(c, k.rating, {list, upper, held});
+                for (std::size_t i = 0; i < list->legs.size(); ++i) {
+                    const LegEntry& e = list->legs[i];
+                    const double own =
+                        list->kind == LegKind::Single ? t.parts[e.a]
+                        : list->kind == LegKind::Series
+                            ? t.parts[e.a] + t.parts[e.b]
+                            : t.parts[e.a] * t.parts[e.b] / (t.parts[e.a] + t.parts[e.b]);
+                    const double r1 = upper ? own : held;
+                    const double r2 = upper ? held : own;
+                    const double r2eff = k.load > 0 ? r2 * k.load / (r2 + k.load) : r2;
+                    const double u2 = k.uo * r2eff / (r1 + r2eff);
+                    const double p1 = (k.uo - u2) * (k.uo - u2) / r1;
+                    const double p2 = u2 * u2 / r2;
+                    const double parts = list->kind == LegKind::Single ? 1 : 2;
+                    const int heldSide = Side(upper ? p2 : p1, k.rating);
+                    const int ownSide = Side((upper ? p1 : p2) / parts, k.rating);
+                    if (heldSide != 0) {
+                        EXPECT_EQ(In(runs.heldOverRating, i), heldSide > 0) << i;
+                    }
+                    if (ownSide != 0) {
+                        EXPECT_EQ(In(runs.ownOverRating, i), ownSide > 0) << i;
+                        overOwn += ownSide > 0;
+                    }
+                    const double size =
+                        k.limitMode == LimitMode::Current ? k.uo / (r1 + r2eff) : r1 + r2;
+                    const bool inLimit = k.limitMode == LimitMode::None || k.limit.Contains(size);
+                    EXPECT_EQ(In(runs.limit, i), inLimit) << i;
+                    const double rout = r1 * r2eff / (r1 + r2eff);
+                    EXPECT_EQ(In(runs.sizes, i), inLimit && k.rout.Contains(rout)) << i;
+                }
+            }
+        }
+    }
+    EXPECT_GT(overOwn, 0); // the runs are not all empty
+}
+
+INSTANTIATE_TEST_SUITE_P(Circuits, RunsTest, ::testing::ValuesIn(kRunsCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace karvel

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+// The usage text and the manual page's option list, both written from the field table: every
+// option is there with its value, its limits and its default as the parser takes them.
+#include "find/find_help.h"
+#include "find/find_options.h"
+#include "find/find_run.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace karvel {
+namespace {
+
+std::string Line(const std::string& text, const std::string& start) {
+    const std::size_t at = text.find(start);
+    return at == std::string::npos ? "" : text.substr(at, text.find('\n', at) - at);
+}
+
+// Lines worked out from the table by hand, one of each kind of field.
+TEST(FindHelp, UsageLines) {
+    const std::string usage = FindUsage();
+    EXPECT_EQ(usage.substr(0, usage.find('\n')),
+              "Использование: karvel-find --uo В (--u2 В | --u1 В) [параметры]");
+    const std::vector<std::string> lines{
+        "  --uo В                напряжение питания, от 1 мкВ до 1 МВ (обязательно)",
+        "  --uo-tol %            допуск питания, от 0 до 20 % (0)",
+        "  --u2 В | --u1 В       нужное напряжение на R2 (нижнем) или на R1 (обязательно)",
+        "  --series ИМЯ          ряд номиналов: E3, E6, E12, E24, E48, E96 или E192 (E24)",
+        "  --tol %               допуск резисторов: 0.1, 0.25, 0.5, 1, 2, 5, 10 или 20 % (1)",
+        "  --rmax Ом             наибольший номинал резистора (1e6)",
+        "  --three               одно плечо может состоять из двух резисторов",
+        "  --count N             число вариантов, от 1 до 1000 (20)",
+        "  -h, --help            эта справка",
+    };
+    for (const std::string& line : lines) {
+        EXPECT_EQ(Line(usage, line.substr(0, line.find(' ', 3))), line);
+    }
+    // Options too wide for their column put their text on the next line.
+    EXPECT_NE(usage.find("  --total-min Ом | --current-min А\n                        нижняя "
+                         "граница R1 + R2 или тока от источника\n"),
+              std::string::npos);
+}
+
+TEST(FindHelp, ManualListsEveryOption) {
+    const std::string manual = FindManualOptions();
+    EXPECT_EQ(Line(manual, ".BI \\-\\-u2"), ".BI \\-\\-u2 \" V\\fR,\\fP \" \\-\\-u1 \" V\"");
+    EXPECT_NE(manual.find(".BI \\-\\-uo\\-tol \" %\"\nSupply tolerance, from 0 to 20 % "
+                          "(default 0).\n"),
+              std::string::npos);
+    EXPECT_NE(manual.find(".B \\-\\-three\n"), std::string::npos);
+    EXPECT_NE(manual.find(".BR \\-h \", \" \\-\\-help\n"), std::string::npos);
+    std::size_t entries = 0;
+    for (const DesignFieldRow& row : DesignFields()) {
+        entries += row.options[0].name.empty() ? 0 : 1;
+    }
+    std::size_t paragraphs = 0;
+    for (std::size_t at = manual.find(".TP\n"); at != std::string::npos;
+         at = manual.find(".TP\n", at + 1)) {
+        ++paragraphs;
+    }
+    EXPECT_EQ(paragraphs, entries + kProgramOptions.size());
+    EXPECT_EQ(manual.find(" -"), std::string::npos) << "a hyphen in roff is \\-";
+}
+
+TEST(FindHelp, VersionGoesToStandardOutput) {
+    std::ostringstream out, err;
+    const std::vector<std::string_view> args{"--version"};
+    EXPECT_EQ(RunFind(args, out, err), 0);
+    EXPECT_EQ(out.str(), std::string("karvel-find ") + KARVEL_VERSION + "\n");
+    EXPECT_EQ(err.str(), "");
+}
+
+} // namespace
+} // namespace karvel
