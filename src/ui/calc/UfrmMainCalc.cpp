@@ -235,9 +235,9 @@ void TCalcPage::ConnectCalcPage() {
     }
 }
 
-// Steps 7 to 11 of start-up: the unit menus (UfrmMainCalcUnits.cpp), then the start-up of the
-// page itself, which gives every unit label its start unit, reads the start values and clicks
-// the three up-downs in turn, computing the page three times.
+// The page's part of the window's start-up: the unit menus (UfrmMainCalcUnits.cpp), then the
+// start-up of the page itself, which gives every unit label its start unit, reads the start
+// values and clicks the three up-downs in turn, computing the page three times.
 void TCalcPage::InitCalcPage() {
     InitUnitMenus();
     CalcPage page = ReadPage();

@@ -44,10 +44,10 @@ void TCalcPage::AttachUnitMenu(const CalcField& field) {
     (this->*field.unitMenu)->AttachTo(this->*field.unit, this->*field.edit);
 }
 
-// Steps 7 to 9 of start-up. The three menus are filled; each label's start unit is checked in
-// its menu, which remembers the label as if it had been opened there, in the order of the
-// page's table (the solver's StartUp gives the labels the same units); then every menu keeps its
-// check on the unit of the label it opens for.
+// The first steps of the page's start-up. The three menus are filled; each label's start unit is
+// checked in its menu, which remembers the label as if it had been opened there, in the order of
+// the page's table (the solver's StartUp gives the labels the same units); then every menu keeps
+// its check on the unit of the label it opens for.
 void TCalcPage::InitUnitMenus() {
     for (const UnitMenu& row : kUnitMenus) {
         TPopupMenu* menu = this->*row.menu;
