@@ -22,8 +22,9 @@ with xwininfo (so its time to map is known only to within the polling step), and
 shared objects it has mapped then, to check that the probe loads exactly what the program does.
 
 With --against it also starts the Karvel probe of another build folder, interleaved with the
-others, and prints the medians of its times and of the per-pair ratios of this build's to its:
-the cost of a change at start-up, with the same machine load on both sides.
+others, prints its figures beside the two floors as well, and the medians of its times and of the
+per-pair ratios of this build's to its: the cost of a change at start-up, with the same machine
+load on both sides.
 
 Needs xvfb (scripts/deps.sh installs it). Uses an existing DISPLAY when --display is given.
 """
@@ -134,17 +135,21 @@ def main():
     rows = (("mapped (ms)", 0), ("first paint (ms)", 1), ("CPU time (ms)", 4),
             ("peak RSS (KiB)", 2))
     print(f"{args.runs} interleaved runs under {'Xvfb' if server else display}")
-    print(f"{'':18}{'Karvel':>12}{'empty':>12}{'ratio':>10}{'80 controls':>14}{'ratio':>10}")
-    for name, i in rows:
-        karvel = [r[i] for r in results["karvel"]]
-        line = f"{name:18}{statistics.median(karvel):12.2f}"
-        for kind, width in (("empty", 12), ("widgets", 14)):
-            other = [r[i] for r in results[kind]]
-            ratios = [k / o for k, o in zip(karvel, other)]
-            line += f"{statistics.median(other):{width}.2f}{statistics.median(ratios):10.3f}"
-        print(line)
+    # This build's probe, and the other build's with --against, each beside both floors.
+    for build in ("karvel", "against") if args.against else ("karvel",):
+        if build == "against":
+            print(f"{args.against}:")
+        print(f"{'':18}{'Karvel':>12}{'empty':>12}{'ratio':>10}{'80 controls':>14}{'ratio':>10}")
+        for name, i in rows:
+            karvel = [r[i] for r in results[build]]
+            line = f"{name:18}{statistics.median(karvel):12.2f}"
+            for kind, width in (("empty", 12), ("widgets", 14)):
+                other = [r[i] for r in results[kind]]
+                ratios = [k / o for k, o in zip(karvel, other)]
+                line += f"{statistics.median(other):{width}.2f}{statistics.median(ratios):10.3f}"
+            print(line)
     if args.against:
-        print(f"against {args.against}:")
+        print(f"this build against {args.against}:")
         for name, i in rows[:3]:
             this = [r[i] for r in results["karvel"]]
             other = [r[i] for r in results["against"]]
