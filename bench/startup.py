@@ -1,12 +1,17 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Start-up benchmark of Karvel's main window against an empty Qt window.
+"""Start-up benchmark of Karvel's main window against an empty Qt window and one of 80 controls.
 
-Runs the start-up probes (bench/startup/) under Xvfb, interleaving Karvel's main window and an
-empty QWidget window of the same size started the same way from a program that links nothing
-but Qt Widgets, and prints for each the median time from launching the process to the window
-being mapped and to its first full paint, the median peak resident memory, and the medians of
-the per-pair ratios. With --libraries it also lists the shared objects each process has mapped
+Runs the start-up probes (bench/startup/) under Xvfb, interleaving Karvel's main window, an
+empty QWidget window of the same size and a window of that size with 80 plain controls that show
+text (40 QLabels, 40 QLineEdits), both started the same way from programs that link nothing but
+Qt Widgets, and prints for each the median time from launching the process to the window
+being mapped and to its first full paint, the median CPU time of the whole process (user and
+system, from start to exit: what start-up costs in work, which waiting for the processor on a
+busy machine does not lengthen), the median peak resident memory, and the medians of the
+per-pair ratios of Karvel's to each. The empty window is the floor of any Qt program; the
+window of 80 controls also pays the first use of fonts and text, as any window with text does,
+and is about Karvel's size at start. With --libraries it also lists the shared objects each process has mapped
 when its window is painted, and those only Karvel maps.
 
     bench/startup.py [--runs 15] [--build build/dev] [--libraries] [--installed /usr/bin/karvel]
@@ -17,8 +22,9 @@ with xwininfo (so its time to map is known only to within the polling step), and
 shared objects it has mapped then, to check that the probe loads exactly what the program does.
 
 With --against it also starts the Karvel probe of another build folder, interleaved with the
-others, and prints the medians of its times and of the per-pair ratios of this build's to its:
-the cost of a change at start-up, with the same machine load on both sides.
+others, prints its figures beside the two floors as well, and the medians of its times and of the
+per-pair ratios of this build's to its: the cost of a change at start-up, with the same machine
+load on both sides.
 
 Needs xvfb (scripts/deps.sh installs it). Uses an existing DISPLAY when --display is given.
 """
@@ -42,7 +48,9 @@ def run_probe(probe, kind, env, extra=()):
     values = dict(line.split(" ", 1) for line in output.splitlines() if " " in line)
     libraries = [line.split(" ", 1)[1] for line in output.splitlines()
                  if line.startswith("library ")]
-    return float(values["mapped_ms"]), float(values["painted_ms"]), usage.ru_maxrss, libraries
+    cpu_ms = (usage.ru_utime + usage.ru_stime) * 1000
+    return (float(values["mapped_ms"]), float(values["painted_ms"]), usage.ru_maxrss, libraries,
+            cpu_ms)
 
 
 def window_shown(env):
@@ -94,7 +102,7 @@ def main():
     parser.add_argument("--against", help="another build folder whose Karvel probe to compare")
     args = parser.parse_args()
     probes = {kind: os.path.join(args.build, "bench", "startup", f"{kind}_startup_probe")
-              for kind in ("karvel", "empty")}
+              for kind in ("karvel", "empty", "widgets")}
     if args.against:
         probes["against"] = os.path.join(args.against, "bench", "startup", "karvel_startup_probe")
     for probe in probes.values():
@@ -123,18 +131,26 @@ def main():
             server.terminate()
             server.wait()
 
-    names = ("mapped (ms)", "first paint (ms)", "peak RSS (KiB)")
+    # Each row's name and its place in what run_probe returns.
+    rows = (("mapped (ms)", 0), ("first paint (ms)", 1), ("CPU time (ms)", 4),
+            ("peak RSS (KiB)", 2))
     print(f"{args.runs} interleaved runs under {'Xvfb' if server else display}")
-    print(f"{'':18}{'Karvel':>12}{'empty':>12}{'ratio':>10}")
-    for i, name in enumerate(names):
-        karvel = [r[i] for r in results["karvel"]]
-        empty = [r[i] for r in results["empty"]]
-        ratios = [k / e for k, e in zip(karvel, empty)]
-        print(f"{name:18}{statistics.median(karvel):12.2f}{statistics.median(empty):12.2f}"
-              f"{statistics.median(ratios):10.3f}")
+    # This build's probe, and the other build's with --against, each beside both floors.
+    for build in ("karvel", "against") if args.against else ("karvel",):
+        if build == "against":
+            print(f"{args.against}:")
+        print(f"{'':18}{'Karvel':>12}{'empty':>12}{'ratio':>10}{'80 controls':>14}{'ratio':>10}")
+        for name, i in rows:
+            karvel = [r[i] for r in results[build]]
+            line = f"{name:18}{statistics.median(karvel):12.2f}"
+            for kind, width in (("empty", 12), ("widgets", 14)):
+                other = [r[i] for r in results[kind]]
+                ratios = [k / o for k, o in zip(karvel, other)]
+                line += f"{statistics.median(other):{width}.2f}{statistics.median(ratios):10.3f}"
+            print(line)
     if args.against:
-        print(f"against {args.against}:")
-        for i, name in enumerate(names[:2]):
+        print(f"this build against {args.against}:")
+        for name, i in rows[:3]:
             this = [r[i] for r in results["karvel"]]
             other = [r[i] for r in results["against"]]
             ratios = [t / o for t, o in zip(this, other)]

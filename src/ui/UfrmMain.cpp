@@ -3,11 +3,13 @@
 
 #include "karvel_resources.h"
 #include "ui/UfrmAbout.h"
-#include "ui/UfrmMainAccessible.h"
+#include "ui/calc/UfrmMainCalc.h"
 #include "ui/controls/bevel_panel.h"
 #include "ui/controls/picture.h"
 #include "ui/design/UfrmMainDesign.h"
+#include "ui/fit/UfrmMainFit.h"
 #include "ui/form/accessibility.h"
+#include "ui/form/accessible_texts.h"
 #include "ui/form/form_builder.h"
 #include "util/help_document.h"
 #include "util/qor_form.h"
@@ -16,11 +18,11 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QUrl>
+#include <array>
 
 namespace karvel {
 namespace {
@@ -36,28 +38,33 @@ QPushButton* CreateButton(QWidget* parent, const char* name, DesignRect r, const
     return button;
 }
 
-// An empty tab sheet for a page whose controls the window builds itself.
-QWidget* CreateSheet(const char* name) {
-    auto* sheet = new QWidget;
-    sheet->setObjectName(QLatin1String(name));
-    return sheet;
-}
+// What a screen reader says about the frame's controls; each page has its own table.
+constexpr auto kFrameTexts = std::to_array<AccessibleControl>({
+    {"pcMain", "Страницы", "Ctrl+Tab — следующая страница", nullptr, nullptr},
+    {"pnlSchCap", "Схема", "", nullptr, nullptr},
+    {"imSch", "Схема делителя",
+     "Резисторы R1 сверху и R2 снизу включены последовательно на напряжение питания Uo; через "
+     "оба течет ток Iд; U1 — напряжение на R1, U2 — на R2",
+     nullptr, nullptr},
+    {"btnHelp", "Справка", "Открывает руководство пользователя", nullptr, nullptr},
+    {"btnAbout", "О программе", "Версия программы и адреса разработчика", nullptr, nullptr},
+});
 
 } // namespace
 
-TfrmMain::TfrmMain(NumberSeparators separators, QWidget* parent)
-    : QWidget(parent), FSeparators(std::move(separators)), FSolver(FSeparators) {
+TfrmMain::TfrmMain(NumberSeparators separators, QWidget* parent) : QWidget(parent) {
     InstallAccessibleFactory();
     CreateFrame();
-    CreateRangeMenus();
-    CreateUnitMenus();
-    CreateCalcPage();
-    CreateFitPage();
-    SetMainAccessibleTexts(this, FPages);
+    CreatePages(separators);
+    ApplyAccessibleTexts(this, kFrameTexts);
     FormCreate();
 }
 
 TfrmMain::~TfrmMain() = default;
+
+const DividerSolver& TfrmMain::Solver() const {
+    return tsCalc->Solver();
+}
 
 // The window as designed, before FormCreate adapts it to the system.
 void TfrmMain::CreateFrame() {
@@ -70,15 +77,6 @@ void TfrmMain::CreateFrame() {
     setAutoFillBackground(true);
 
     pcMain = CreateControl<QTabWidget>(this, "pcMain", {256, 8, 449, 305});
-    // The pages in tab order. A page the frame does not name is a QWidget class of its own that
-    // builds its controls and knows its accessible texts, and joins with one line here.
-    tsCalc = AddPage(CreateSheet("tsCalc"), QStringLiteral("Расчет"), CalcPageTexts());
-    tsFit = AddPage(CreateSheet("tsFit"), QStringLiteral("Подбор"), FitPageTexts());
-    // The designer page builds its controls, and gives them their accessible texts, when it is
-    // first shown.
-    tsDesign = new TDesignPage(FSeparators);
-    AddPage(tsDesign, QStringLiteral("Поиск"), {});
-    connect(tsDesign, &TDesignPage::CarryRequested, this, &TfrmMain::CarryFromDesign);
 
     pnlSch = CreateControl<TBevelPanel>(this, "pnlSch", {8, 28, 239, 244});
     imSch = CreateControl<TPicture>(pnlSch, "imSch", {4, 4, 231, 236},
@@ -106,15 +104,30 @@ void TfrmMain::CreateFrame() {
     setFixedSize(kClientWidth, kClientHeight);
 }
 
-// Puts a page into pcMain behind the ones before it. What a screen reader says about its
-// controls is given once every page is built (SetMainAccessibleTexts).
-QWidget* TfrmMain::AddPage(QWidget* sheet, const QString& caption,
-                           std::span<const AccessibleControl> texts) {
-    sheet->setBackgroundRole(QPalette::Button);
-    sheet->setAutoFillBackground(true);
-    pcMain->addTab(sheet, caption);
-    FPages.push_back({sheet, texts});
-    return sheet;
+// The pages in tab order, each a QWidget class of its own that builds its controls and knows
+// what a screen reader says about them. They join the focus chain behind the frame's controls,
+// so that Tab goes from btnAbout into the page shown. The selection and designer pages build
+// their controls when first shown.
+void TfrmMain::CreatePages(const NumberSeparators& separators) {
+    tsCalc = new TCalcPage(separators);
+    AddPage(tsCalc, QStringLiteral("Расчет"));
+    tsFit = new TFitPage(separators);
+    AddPage(tsFit, QStringLiteral("Подбор"));
+    tsDesign = new TDesignPage(separators);
+    AddPage(tsDesign, QStringLiteral("Поиск"));
+    // "В расчет" enters the divider into the calculation page, which is then shown with the
+    // focus where an entry starts.
+    connect(tsDesign, &TDesignPage::CarryRequested, this, [this](const DesignCarry& carry) {
+        tsCalc->CarryFromDesign(carry);
+        pcMain->setCurrentWidget(tsCalc);
+        tsCalc->FocusUo();
+    });
+}
+
+void TfrmMain::AddPage(QWidget* page, const QString& caption) {
+    page->setBackgroundRole(QPalette::Button);
+    page->setAutoFillBackground(true);
+    pcMain->addTab(page, caption);
 }
 
 void TfrmMain::FormCreate() {
@@ -122,35 +135,23 @@ void TfrmMain::FormCreate() {
     SetControlsFont();
     setWindowTitle(QApplication::applicationName());
     InitControls();
-    edUo->setFocus(); // the control focused when the window first shows
+    tsCalc->FocusUo(); // the control focused when the window first shows
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
 }
 
-// Every control takes the window's face; its size and style stay as designed. The popup
-// menus are not controls and keep the desktop's menu font. A control that already shows the
-// face, as every one that inherits the window's font does, is left alone: setting a font
-// costs a round of font and layout events per control, a good part of start-up.
+// Every control takes the window's face, and every auto-sized label its size in it. A page
+// built later, when first shown, does the same for its own controls.
 void TfrmMain::SetControlsFont() {
-    const QString face = font().family();
-    for (QWidget* control : findChildren<QWidget*>()) {
-        if (qobject_cast<QMenu*>(control) != nullptr || control->font().family() == face) {
-            continue;
-        }
-        QFont f = control->font();
-        f.setFamily(face);
-        control->setFont(f);
-    }
+    CopyFontFace(this, font().family());
     FitAutoSizeLabels(this);
 }
 
-// The whole start-up sequence in its fixed order: the selection page with its range menus,
-// then the calculation page with its unit menus, start units, start values and first
-// calculation.
+// The start-up sequence: the calculation page with its unit menus, start units, start values and
+// first calculation. The selection page runs its own, with its range menus, when first shown.
 void TfrmMain::InitControls() {
-    InitFitPage();
-    InitCalcPage();
+    tsCalc->InitCalcPage();
 }
 
 void TfrmMain::btnHelpClick() {

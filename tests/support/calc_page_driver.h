@@ -6,6 +6,7 @@
 
 #include "ui/UfrmMain.h"
 #include "ui/controls/popup_menu.h"
+#include "ui/fit/UfrmMainFit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -111,8 +112,16 @@ public:
 
     TfrmMain& Window() { return *window_; }
 
+    // A control of the window by name. The selection page builds its controls when first
+    // shown; a test that reaches one of them from another page has the page built first.
     template <typename T = QWidget> T* Find(const QString& name) const {
-        return window_->findChild<T*>(name);
+        T* control = window_->findChild<T*>(name);
+        auto* fit = window_->findChild<TFitPage*>(QStringLiteral("tsFit"));
+        if (control == nullptr && fit != nullptr && !fit->Built()) {
+            fit->Build();
+            control = window_->findChild<T*>(name);
+        }
+        return control;
     }
     template <typename T = QWidget> T* Find(const char* name) const {
         return Find<T>(QString::fromLatin1(name));

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The look of the selection page: every number whole in its box, controls inside their groups
-// without overlap, the font styles, read-only boxes and the tab order.
+// The look of the selection page: built when first shown, every number whole in its box,
+// controls inside their groups without overlap, the font styles, read-only boxes and the tab
+// order.
 #include "window_suite.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <memory>
 
 using namespace karvel;
@@ -16,6 +18,7 @@ public:
     UfrmMainFitLookTest() : WindowSuite(Start::FitPage) {}
 
 private slots:
+    void notBuiltUntilShown();
     void numbersShowWhole_data();
     void numbersShowWhole();
     void controlsInsideTheirGroups_data();
@@ -23,6 +26,73 @@ private slots:
     void fontsAndReadOnly();
     void tabOrder();
 };
+
+namespace {
+
+// Every named control of a page as it looks and reads: place, font, text, value, hint and what
+// a screen reader says; and whether it is shown with the page.
+QStringList Look(const QWidget* page) {
+    QStringList lines;
+    for (const QWidget* control : page->findChildren<QWidget*>()) {
+        if (control->objectName().isEmpty()) {
+            continue;
+        }
+        const QRect r = control->geometry();
+        const QFont f = control->font();
+        QString text;
+        if (const auto* label = qobject_cast<const QLabel*>(control)) {
+            text = label->text();
+        } else if (const auto* edit = qobject_cast<const QLineEdit*>(control)) {
+            text = edit->text();
+        } else if (const auto* bar = qobject_cast<const QSlider*>(control)) {
+            text = QString::number(bar->value());
+        }
+        lines.append(QStringLiteral("%1 %2,%3 %4x%5 %6 %7 %8 \"%9\" \"%10\" \"%11\" \"%12\" %13")
+                         .arg(control->objectName())
+                         .arg(r.x())
+                         .arg(r.y())
+                         .arg(r.width())
+                         .arg(r.height())
+                         .arg(f.family())
+                         .arg(f.pointSizeF())
+                         .arg(f.bold())
+                         .arg(text, control->toolTip(), control->accessibleName(),
+                              control->accessibleDescription())
+                         .arg(control->isWindow() || control->isVisibleTo(page)));
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+} // namespace
+
+// Start-up builds nothing of the page; its first showing builds all of it, in sight. A page
+// built while hidden, as the tests that reach its controls from the calculation page have it,
+// looks and reads the same.
+void UfrmMainFitLookTest::notBuiltUntilShown() {
+    FitPage shown;
+    QVERIFY(shown.Calc().Show());
+    auto* page = shown.Calc().Window().findChild<TFitPage*>(QStringLiteral("tsFit"));
+    QVERIFY(page != nullptr);
+    QVERIFY(!page->Built());
+    QVERIFY(page->findChildren<QWidget*>().isEmpty());
+    QVERIFY(shown.Calc().Window().findChild<QMenu*>(QStringLiteral("popMnuUo")) == nullptr);
+    QVERIFY(shown.Show());
+    QVERIFY(page->Built());
+    const QList<QWidget*> controls = page->findChildren<QWidget*>();
+    QCOMPARE(controls.size(), 55); // 5 groups, 47 controls in them, 3 range menus
+    for (const QWidget* control : controls) {
+        QVERIFY2(control->isWindow() || control->isVisible(), qPrintable(control->objectName()));
+    }
+
+    FitPage hidden;
+    QVERIFY(hidden.Calc().Show());
+    QVERIFY(hidden.Find("trUoFit") != nullptr);
+    const auto* other = hidden.Find<TFitPage>("tsFit");
+    QVERIFY(other->Built() && !other->isVisible());
+    QCOMPARE(Look(other), Look(page));
+    QCOMPARE(hidden.Snapshot(), shown.Snapshot());
+}
 
 void UfrmMainFitLookTest::numbersShowWhole_data() {
     QTest::addColumn<QList<int>>("selection");

@@ -36,6 +36,9 @@ private slots:
     void frameGeometry();
     void startsOnTheCalculationPage();
     void everyControlTakesTheWindowFace();
+    void pagesBuiltLaterTakeTheWindowFace();
+    void tabGoesThroughThePageThenTheFrame_data();
+    void tabGoesThroughThePageThenTheFrame();
     void buttonsCarryPicturesAndAccelerator();
     void helpIsLookedForBesideTheProgram();
     void helpButtonHandsTheDocumentToTheDesktop();
@@ -146,6 +149,79 @@ void MainFrameTest::everyControlTakesTheWindowFace() {
     QVERIFY(Find<QLineEdit>("edUo")->font().bold());
     QVERIFY(!Find<QLineEdit>("edUoTol")->font().bold());
     QVERIFY(!Find<QLabel>("lblHint1")->font().bold());
+}
+
+// The selection and designer pages build their controls when first shown, after start-up gave
+// the window its face: theirs take it too, and their captions are sized in it.
+void MainFrameTest::pagesBuiltLaterTakeTheWindowFace() {
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    auto* pages = Find<QTabWidget>("pcMain");
+    const QString face = window->font().family();
+    for (int page = 1; page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
+        const QList<QWidget*> controls = pages->currentWidget()->findChildren<QWidget*>();
+        QVERIFY(controls.size() > 20);
+        for (const QWidget* control : controls) {
+            if (qobject_cast<const QMenu*>(control) != nullptr || control->objectName().isEmpty()) {
+                continue;
+            }
+            const QString name = control->objectName();
+            QVERIFY2(control->font().family() == face, qPrintable(name));
+            QVERIFY2(control->font().pointSize() == 8, qPrintable(name));
+            if (const auto* label = qobject_cast<const QLabel*>(control);
+                label != nullptr && label->property("AutoSize").toBool()) {
+                QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(name));
+            }
+        }
+    }
+    QVERIFY(Find<QLabel>("lblUoFit")->font().bold());
+    QVERIFY(!Find<QWidget>("gbLim")->font().bold());
+}
+
+void MainFrameTest::tabGoesThroughThePageThenTheFrame_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("order");
+
+    const QStringList frame{"qt_tabwidget_tabbar", "btnHelp", "btnAbout"};
+    QTest::newRow("calculation page")
+        << 0
+        << QStringList{"edUo",    "edR1",     "edR2",    "edUoTol", "updUoTol", "updR1Tol",
+                       "edR1Tol", "updR2Tol", "edR2Tol", "edId",    "edU1",     "edU2",
+                       "stIdUp",  "stIdDn",   "stU1Up",  "stU1Dn",  "stU2Up",   "stU2Dn"} +
+               frame;
+    QTest::newRow("selection page")
+        << 1
+        << QStringList{"edUoFit",      "trUoFit",      "edR1Fit",      "trR1Fit",
+                       "edR2Fit",      "trR2Fit",      "edIFit",       "edU1Fit",
+                       "edU2Fit",      "edIMaxValue",  "edIMinValue",  "edU1MaxValue",
+                       "edU1MinValue", "edU2MinValue", "edU2MaxValue", "edTol",
+                       "trTol",        "edlPdValue",   "edlP1Value",   "edlP2Value"} +
+               frame;
+}
+
+// Tab walks the controls of the page shown, then the page tabs and the two buttons, and comes
+// round to the page's first control; Shift+Tab walks the same circle backwards. The focus
+// comes to the page's first control when the page is chosen.
+void MainFrameTest::tabGoesThroughThePageThenTheFrame() {
+    QFETCH(int, page);
+    QFETCH(QStringList, order);
+
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    Find<QTabWidget>("pcMain")->setCurrentIndex(page);
+    QCOMPARE(QApplication::focusWidget()->objectName(), order.front());
+    const auto walk = [](Qt::Key key, qsizetype steps) {
+        QStringList names;
+        for (qsizetype i = 0; i < steps; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            names.append(QApplication::focusWidget()->objectName());
+        }
+        return names;
+    };
+    QCOMPARE(walk(Qt::Key_Tab, order.size()), order.mid(1) + order.mid(0, 1));
+    QStringList backwards(order.rbegin(), order.rend());
+    QCOMPARE(walk(Qt::Key_Backtab, order.size()), backwards);
 }
 
 void MainFrameTest::buttonsCarryPicturesAndAccelerator() {

@@ -34,13 +34,13 @@ class TPopupMenu;
 //
 // How a change travels: every edit, unit choice, list, box and counter reaches DesignChange,
 // which copies the page into a DesignPage of plain strings (ReadPage, one loop over the core's
-// field table, design_fields.h) and reads it with the core (ReadDesignPage, calc/design_page.h). A
-// refused field turns red with the reason in its tool tip and nothing else changes; otherwise the
-// request goes to the DesignWorker, which searches on a thread of its own, drops a search that a
-// newer change replaced, and hands the newest result back (Found). Found fills the table model, the
-// status line and the picture; a search that takes longer than 100 ms first shows that it is
-// running. "В расчет" and a double click hand a divider of two parts to the main window
-// (CarryRequested), which enters it into the calculation page as a user would.
+// field table, design_fields.h) and reads it with the core (ReadDesignPage,
+// calc/design/design_page.h). A refused field turns red with the reason in its tool tip and nothing
+// else changes; otherwise the request goes to the DesignWorker, which searches on a thread of its
+// own, drops a search that a newer change replaced, and hands the newest result back (Found). Found
+// fills the table model, the status line and the picture; a search that takes longer than 100 ms
+// first shows that it is running. "В расчет" and a double click hand a divider of two parts to the
+// main window (CarryRequested), which enters it into the calculation page as a user would.
 //
 // The page is light until it is first shown: its controls, menus and worker are built then
 // (Build), so that they cost the program's start nothing. Where things are: building and

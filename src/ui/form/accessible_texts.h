@@ -24,13 +24,6 @@ struct AccessibleControl {
     const char* unit = nullptr;
 };
 
-// A page of a window, such as a tab sheet: the widget its controls sit on and the table of what
-// a screen reader says about them.
-struct AccessiblePage {
-    QWidget* root;
-    std::span<const AccessibleControl> controls;
-};
-
 // One page's table: the texts of its value fields, kept in the rows of its field table, then
 // those of its other controls. For a static table built at compile time.
 template <typename Field, std::size_t Fields, std::size_t Others>

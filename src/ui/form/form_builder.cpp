@@ -2,6 +2,7 @@
 #include "ui/form/form_builder.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QVariant>
 
 namespace karvel {
@@ -21,6 +22,17 @@ void FitWrappedText(QLabel* label) {
 }
 
 } // namespace
+
+void CopyFontFace(QWidget* root, const QString& face) {
+    for (QWidget* control : root->findChildren<QWidget*>()) {
+        if (qobject_cast<QMenu*>(control) != nullptr || control->font().family() == face) {
+            continue;
+        }
+        QFont f = control->font();
+        f.setFamily(face);
+        control->setFont(f);
+    }
+}
 
 void FitAutoSizeLabels(QWidget* form) {
     for (QLabel* label : form->findChildren<QLabel*>()) {

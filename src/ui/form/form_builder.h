@@ -50,6 +50,13 @@ inline QLabel* CreateLabel(QWidget* parent, const char* name, DesignRect r, cons
 void SetTabOrder(std::initializer_list<QWidget*> controls);
 void SetTabOrder(std::span<QWidget* const> controls);
 
+// Gives every control under `root` the font face `face`; the size, style and colour of each
+// control's font stay as designed. Popup menus are not controls and keep the desktop's menu
+// font. A control that already shows the face, as every one that inherits the window's font
+// does, is left alone: setting a font costs a round of font and layout events per control, a
+// good part of start-up.
+void CopyFontFace(QWidget* root, const QString& face);
+
 // Sizes every auto-sized label of the form to its caption, once the form's fonts are final,
 // and lets every word-wrapped label marked "FitText" show its whole text in its fixed box: a
 // face wider than the one the box was designed for gets a slightly smaller size there.

@@ -3,9 +3,9 @@
 // hints of the track bars they set: a chosen range keeps the track bar's position, so that the
 // mantissa stays and the decade changes.
 #include "calc/e24_fit.h"
-#include "ui/UfrmMain.h"
 #include "ui/controls/popup_menu.h"
 #include "ui/controls/tag.h"
+#include "ui/fit/UfrmMainFit.h"
 
 #include <QAction>
 #include <QSlider>
@@ -23,42 +23,42 @@ QString RangeHint(const QAction* item) {
 
 // A range menu: the control name, what a screen reader calls it, its decades with the
 // separators between their units, the track bar whose range it sets and its click handler.
-struct TfrmMain::RangeMenu {
-    TPopupMenu* TfrmMain::*menu;
+struct TFitPage::RangeMenu {
+    TPopupMenu* TFitPage::*menu;
     const char* name;
     const char* accessibleName;
     std::span<const std::string_view> ranges;
     std::array<int, 2> separators;
-    QSlider* TfrmMain::*trackBar;
-    void (TfrmMain::*click)(QAction*);
+    QSlider* TFitPage::*trackBar;
+    void (TFitPage::*click)(QAction*);
 };
 
-// In the order start-up creates and fills them.
-constexpr std::array<TfrmMain::RangeMenu, 3> TfrmMain::kRangeMenus{{
-    {&TfrmMain::popMnuUo,
+// In the order the page creates and fills them.
+constexpr std::array<TFitPage::RangeMenu, 3> TFitPage::kRangeMenus{{
+    {&TFitPage::popMnuUo,
      "popMnuUo",
      "Диапазоны напряжения питания Uo",
      UoRangeNames,
      {3, 7},
-     &TfrmMain::trUoFit,
-     &TfrmMain::mnuUoRangeClick},
-    {&TfrmMain::popMnuR1,
+     &TFitPage::trUoFit,
+     &TFitPage::mnuUoRangeClick},
+    {&TFitPage::popMnuR1,
      "popMnuR1",
      "Диапазоны сопротивления R1",
      ResRangeNames,
      {4, 8},
-     &TfrmMain::trR1Fit,
-     &TfrmMain::mnuR1RangeClick},
-    {&TfrmMain::popMnuR2,
+     &TFitPage::trR1Fit,
+     &TFitPage::mnuR1RangeClick},
+    {&TFitPage::popMnuR2,
      "popMnuR2",
      "Диапазоны сопротивления R2",
      ResRangeNames,
      {4, 8},
-     &TfrmMain::trR2Fit,
-     &TfrmMain::mnuR2RangeClick},
+     &TFitPage::trR2Fit,
+     &TFitPage::mnuR2RangeClick},
 }};
 
-void TfrmMain::CreateRangeMenus() {
+void TFitPage::CreateRangeMenus() {
     for (const RangeMenu& row : kRangeMenus) {
         auto* menu = new TPopupMenu(QLatin1String(row.name), this);
         menu->setAccessibleName(QString::fromUtf8(row.accessibleName));
@@ -68,15 +68,15 @@ void TfrmMain::CreateRangeMenus() {
 
 // A right click on a track bar opens its range menu there; from the keyboard it opens under
 // the track bar.
-void TfrmMain::AttachRangeMenus() {
+void TFitPage::AttachRangeMenus() {
     for (const RangeMenu& row : kRangeMenus) {
         (this->*row.menu)->AttachTo(this->*row.trackBar, this->*row.trackBar);
     }
 }
 
-// Steps 1 to 5 of start-up, each over the three menus in turn: the menus filled, the track
-// bars' range indexes set to the first decade, and their hints naming it.
-void TfrmMain::InitRangeMenus() {
+// The first steps of the page's start-up, each over the three menus in turn: the menus filled, the
+// track bars' range indexes set to the first decade, and their hints naming it.
+void TFitPage::InitRangeMenus() {
     for (const RangeMenu& row : kRangeMenus) {
         FillPopupMenu(
             this->*row.menu, row.ranges,
@@ -90,23 +90,23 @@ void TfrmMain::InitRangeMenus() {
     }
 }
 
-void TfrmMain::SelectRange(QAction* item, QSlider* trackBar) {
+void TFitPage::SelectRange(QAction* item, QSlider* trackBar) {
     item->setChecked(true);
     SetTag(trackBar, Tag(item));
     trackBar->setToolTip(RangeHint(item));
 }
 
-void TfrmMain::mnuUoRangeClick(QAction* item) {
+void TFitPage::mnuUoRangeClick(QAction* item) {
     SelectRange(item, trUoFit);
     ShowUoFit();
 }
 
-void TfrmMain::mnuR1RangeClick(QAction* item) {
+void TFitPage::mnuR1RangeClick(QAction* item) {
     SelectRange(item, trR1Fit);
     ShowR1Fit();
 }
 
-void TfrmMain::mnuR2RangeClick(QAction* item) {
+void TFitPage::mnuR2RangeClick(QAction* item) {
     SelectRange(item, trR2Fit);
     ShowR2Fit();
 }

@@ -2,10 +2,10 @@
 // A divider from the designer page entered into the calculation page the way a user enters it,
 // through the page's own handlers: the tolerance arrows first, since each click recomputes the
 // page from its stored values and would drop typed numbers and chosen units; then for Uo, R1 and
-// R2 the unit chosen from the label's menu and the number typed; then Enter in edUo. The page is
-// then shown with the divider calculated.
+// R2 the unit chosen from the label's menu and the number typed; then Enter in edUo. The window
+// then shows the page with the divider calculated.
 #include "calc/design/design_carry.h"
-#include "ui/UfrmMain.h"
+#include "ui/calc/UfrmMainCalc.h"
 #include "ui/controls/popup_menu.h"
 #include "ui/controls/up_down.h"
 #include "util/utf8_text.h"
@@ -13,11 +13,10 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTabWidget>
 
 namespace karvel {
 
-void TfrmMain::CarryFromDesign(const DesignCarry& carry) {
+void TCalcPage::CarryFromDesign(const DesignCarry& carry) {
     for (const TolField& field : kTolFields) {
         (this->*field.position)->setValue(carry.tolPositions[TolIndex(field.upDown)]);
     }
@@ -36,8 +35,6 @@ void TfrmMain::CarryFromDesign(const DesignCarry& carry) {
         (this->*field.edit)->setText(Text(value.text));
     }
     SrcKeyPress(Quantity::Uo);
-    pcMain->setCurrentWidget(tsCalc);
-    edUo->setFocus();
 }
 
 } // namespace karvel

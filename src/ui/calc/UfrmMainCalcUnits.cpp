@@ -3,7 +3,7 @@
 // unit relabels its field, and the next calculation that reads the field reads its number in
 // that unit. Which label a menu serves is a column of the page's table kCalcFields.
 #include "calc/units.h"
-#include "ui/UfrmMain.h"
+#include "ui/calc/UfrmMainCalc.h"
 #include "ui/controls/popup_menu.h"
 #include "ui/controls/tag.h"
 
@@ -16,21 +16,21 @@ namespace karvel {
 
 // A unit menu: the control name, what a screen reader calls it, and its units, one item each,
 // so that an item's position is also its unit index.
-struct TfrmMain::UnitMenu {
-    TPopupMenu* TfrmMain::*menu;
+struct TCalcPage::UnitMenu {
+    TPopupMenu* TCalcPage::*menu;
     const char* name;
     const char* accessibleName;
     std::span<const std::string_view> units;
 };
 
 // In the order start-up creates and fills them.
-constexpr std::array<TfrmMain::UnitMenu, 3> TfrmMain::kUnitMenus{{
-    {&TfrmMain::popMnuRUnits, "popMnuRUnits", "Единицы сопротивления", ResUnits},
-    {&TfrmMain::popMnuIUnits, "popMnuIUnits", "Единицы тока", CurrUnits},
-    {&TfrmMain::popMnuUUnits, "popMnuUUnits", "Единицы напряжения", VoltUnits},
+constexpr std::array<TCalcPage::UnitMenu, 3> TCalcPage::kUnitMenus{{
+    {&TCalcPage::popMnuRUnits, "popMnuRUnits", "Единицы сопротивления", ResUnits},
+    {&TCalcPage::popMnuIUnits, "popMnuIUnits", "Единицы тока", CurrUnits},
+    {&TCalcPage::popMnuUUnits, "popMnuUUnits", "Единицы напряжения", VoltUnits},
 }};
 
-void TfrmMain::CreateUnitMenus() {
+void TCalcPage::CreateUnitMenus() {
     for (const UnitMenu& row : kUnitMenus) {
         auto* menu = new TPopupMenu(QLatin1String(row.name), this);
         menu->setAccessibleName(QString::fromUtf8(row.accessibleName));
@@ -40,15 +40,15 @@ void TfrmMain::CreateUnitMenus() {
 
 // The mouse opens a unit menu on its label; the keyboard, which cannot reach a label, opens it
 // from the field, under the label.
-void TfrmMain::AttachUnitMenu(const CalcField& field) {
+void TCalcPage::AttachUnitMenu(const CalcField& field) {
     (this->*field.unitMenu)->AttachTo(this->*field.unit, this->*field.edit);
 }
 
-// Steps 7 to 9 of start-up. The three menus are filled; each label's start unit is checked in
-// its menu, which remembers the label as if it had been opened there, in the order of the
-// page's table (the solver's StartUp gives the labels the same units); then every menu keeps its
-// check on the unit of the label it opens for.
-void TfrmMain::InitUnitMenus() {
+// The first steps of the page's start-up. The three menus are filled; each label's start unit is
+// checked in its menu, which remembers the label as if it had been opened there, in the order of
+// the page's table (the solver's StartUp gives the labels the same units); then every menu keeps
+// its check on the unit of the label it opens for.
+void TCalcPage::InitUnitMenus() {
     for (const UnitMenu& row : kUnitMenus) {
         TPopupMenu* menu = this->*row.menu;
         FillPopupMenu(menu, row.units, [this, menu](QAction* item) { mnuUnitClick(menu, item); });
@@ -64,7 +64,7 @@ void TfrmMain::InitUnitMenus() {
     }
 }
 
-void TfrmMain::mnuUnitClick(TPopupMenu* menu, QAction* item) {
+void TCalcPage::mnuUnitClick(TPopupMenu* menu, QAction* item) {
     item->setChecked(true);
     if (auto* label = qobject_cast<QLabel*>(menu->PopupComponent())) {
         label->setText(item->text());
@@ -75,7 +75,7 @@ void TfrmMain::mnuUnitClick(TPopupMenu* menu, QAction* item) {
 
 // The unit menus have no separators, so a label's unit index is also its item's position; a
 // menu shared by two labels shows the unit of the one it opens for.
-void TfrmMain::popMnuUnitsPopup(TPopupMenu* menu) {
+void TCalcPage::popMnuUnitsPopup(TPopupMenu* menu) {
     if (menu->PopupComponent() == nullptr) {
         return;
     }

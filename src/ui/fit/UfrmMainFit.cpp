@@ -3,9 +3,10 @@
 // four track bars (positions, and the range index in the Tag of the three horizontal ones);
 // every change recomputes the page from them. The page shares nothing with the calculation
 // page. Its range menus and the track bars' hints are in UfrmMainFitMenus.cpp.
+#include "ui/fit/UfrmMainFit.h"
+
 #include "calc/e24_fit.h"
 #include "calc/units.h"
-#include "ui/UfrmMain.h"
 #include "ui/controls/group_box.h"
 #include "ui/controls/tag.h"
 #include "ui/controls/track_bar.h"
@@ -15,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShowEvent>
 #include <array>
 #include <string>
 #include <string_view>
@@ -110,18 +112,54 @@ constexpr auto kFitPageTexts = std::to_array<AccessibleControl>({
 
 } // namespace
 
-std::span<const AccessibleControl> TfrmMain::FitPageTexts() {
+std::span<const AccessibleControl> TFitPage::FitPageTexts() {
     return kFitPageTexts;
 }
 
-void TfrmMain::CreateFitPage() {
-    gbFitSrc = CreateControl<TGroupBox>(tsFit, "gbFitSrc", {8, 8, kLeftWidth, 129},
+TFitPage::TFitPage(NumberSeparators separators, QWidget* parent)
+    : QWidget(parent), FSeparators(std::move(separators)) {
+    setObjectName(QStringLiteral("tsFit"));
+}
+
+TFitPage::~TFitPage() = default;
+
+void TFitPage::showEvent(QShowEvent* event) {
+    Build();
+    QWidget::showEvent(event);
+}
+
+// In the order the window builds a page before it is first shown: the range menus, the
+// controls, what a screen reader says about them, the window's face for every control with the
+// labels sized in it, then the page's start-up. Controls created while the page is being shown
+// would stay hidden, so they are shown once complete.
+void TFitPage::Build() {
+    if (FBuilt) {
+        return;
+    }
+    FBuilt = true;
+    CreateRangeMenus();
+    CreateFitPage();
+    ApplyAccessibleTexts(this, FitPageTexts());
+    CopyFontFace(this, window()->font().family());
+    FitAutoSizeLabels(this);
+    InitFitPage();
+    if (isVisible()) {
+        for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!control->isWindow()) {
+                control->show();
+            }
+        }
+    }
+}
+
+void TFitPage::CreateFitPage() {
+    gbFitSrc = CreateControl<TGroupBox>(this, "gbFitSrc", {8, 8, kLeftWidth, 129},
                                         QStringLiteral(" Исходные данные "));
-    gbFitNom = CreateControl<TGroupBox>(tsFit, "gbFitNom", {kRightLeft, 8, kRightWidth, 129},
+    gbFitNom = CreateControl<TGroupBox>(this, "gbFitNom", {kRightLeft, 8, kRightWidth, 129},
                                         QStringLiteral(" Номинал "));
-    gbLim = CreateControl<TGroupBox>(tsFit, "gbLim", {8, 140, kLeftWidth, 129},
+    gbLim = CreateControl<TGroupBox>(this, "gbLim", {8, 140, kLeftWidth, 129},
                                      QStringLiteral(" Предельные значения "));
-    gbPwr = CreateControl<TGroupBox>(tsFit, "gbPwr", {kRightLeft, 140, kRightWidth, 129},
+    gbPwr = CreateControl<TGroupBox>(this, "gbPwr", {kRightLeft, 140, kRightWidth, 129},
                                      QStringLiteral(" Мощность "));
     CreateFitSources(gbFitSrc);
     CreateFitNominals(gbFitNom);
@@ -132,14 +170,14 @@ void TfrmMain::CreateFitPage() {
                  edIMinValue, edU1MaxValue, edU1MinValue, edU2MinValue, edU2MaxValue,
                  edTol,       trTol,        edlPdValue,   edlP1Value,   edlP2Value});
 
-    connect(trUoFit, &QSlider::valueChanged, this, &TfrmMain::trUoFitChange);
-    connect(trR1Fit, &QSlider::valueChanged, this, &TfrmMain::trR1FitChange);
-    connect(trR2Fit, &QSlider::valueChanged, this, &TfrmMain::trR2FitChange);
-    connect(trTol, &QSlider::valueChanged, this, &TfrmMain::trTolChange);
+    connect(trUoFit, &QSlider::valueChanged, this, &TFitPage::trUoFitChange);
+    connect(trR1Fit, &QSlider::valueChanged, this, &TFitPage::trR1FitChange);
+    connect(trR2Fit, &QSlider::valueChanged, this, &TFitPage::trR2FitChange);
+    connect(trTol, &QSlider::valueChanged, this, &TFitPage::trTolChange);
     AttachRangeMenus();
 }
 
-void TfrmMain::CreateFitSources(QGroupBox* g) {
+void TFitPage::CreateFitSources(QGroupBox* g) {
     const auto trackBar = [g](const char* name, DesignRect r) {
         return CreateControl<TTrackBar>(g, name, r, Qt::Horizontal, kE24Count - 1,
                                         QSlider::TicksBelow, kE24Thumb);
@@ -158,7 +196,7 @@ void TfrmMain::CreateFitSources(QGroupBox* g) {
     trR2Fit = trackBar("trR2Fit", {120, 96, kTrackWidth, 25});
 }
 
-void TfrmMain::CreateFitNominals(QGroupBox* g) {
+void TFitPage::CreateFitNominals(QGroupBox* g) {
     lblIFit = CreateLabel(g, "lblIFit", {8, 22, 16, 13}, QStringLiteral("Iд:"), true);
     edIFit = CreateNumber(g, "edIFit", {32, 18, kRightNumber, 21});
     lblIFitUnits = CreateUnits(g, "lblIFitUnits", kRightUnits, 22, "мА");
@@ -172,7 +210,7 @@ void TfrmMain::CreateFitNominals(QGroupBox* g) {
 
 // The left column holds U1max beside U2min and the right one U1min beside U2max: each column
 // comes from one corner of the resistor tolerances, and its two voltages add up to Uo.
-void TfrmMain::CreateFitLimits(QGroupBox* g) {
+void TFitPage::CreateFitLimits(QGroupBox* g) {
     const QString dash = QStringLiteral("-");
     lblIFitLim = CreateLabel(g, "lblIFitLim", {8, 22, 16, 13}, QStringLiteral("Iд:"), true);
     edIMaxValue = CreateNumber(g, "edIMaxValue", {32, 18, kLimitNumber, 21});
@@ -197,7 +235,7 @@ void TfrmMain::CreateFitLimits(QGroupBox* g) {
                                      QSlider::TicksBothSides, 0);
 }
 
-void TfrmMain::CreateFitPowers(QGroupBox* g) {
+void TFitPage::CreateFitPowers(QGroupBox* g) {
     lblPwr = CreateLabel(g, "lblPwr", {8, 22, 20, 13}, QStringLiteral("Pд:"), true);
     edlPdValue = CreateNumber(g, "edlPdValue", {32, 18, kRightNumber, 21});
     lblPUnits = CreateUnits(g, "lblPUnits", kRightUnits, 22, "мкВт");
@@ -209,10 +247,10 @@ void TfrmMain::CreateFitPowers(QGroupBox* g) {
     lblP2Units = CreateUnits(g, "lblP2Units", kRightUnits, 102, "мкВт");
 }
 
-// Steps 1 to 6 of start-up: the range menus with the track bars' ranges and hints
+// The page's start-up: the range menus with the track bars' ranges and hints
 // (UfrmMainFitMenus.cpp), then the chosen values and the tolerance shown, each followed by the
 // page's computation.
-void TfrmMain::InitFitPage() {
+void TFitPage::InitFitPage() {
     InitRangeMenus();
     ShowUoFit();
     ShowR1Fit();
@@ -220,58 +258,58 @@ void TfrmMain::InitFitPage() {
     ShowTolFit();
 }
 
-void TfrmMain::ShowUoFit() {
+void TFitPage::ShowUoFit() {
     ShowChosen(trUoFit, edUoFit, lblUoFitUnits, UoFitText, UoRangeUnits, FSeparators);
     CalcFit();
 }
 
-void TfrmMain::ShowR1Fit() {
+void TFitPage::ShowR1Fit() {
     ShowChosen(trR1Fit, edR1Fit, lblR1FitUnits, ResFitText, ResRangeUnits, FSeparators);
     CalcFit();
 }
 
-void TfrmMain::ShowR2Fit() {
+void TFitPage::ShowR2Fit() {
     ShowChosen(trR2Fit, edR2Fit, lblR2FitUnits, ResFitText, ResRangeUnits, FSeparators);
     CalcFit();
 }
 
-void TfrmMain::ShowTolFit() {
+void TFitPage::ShowTolFit() {
     WriteNumber(edTol, Text(TolFitText(trTol->value(), FSeparators)));
     CalcFit();
 }
 
-void TfrmMain::CalcFit() {
+void TFitPage::CalcFit() {
     // Each text of the computation beside the control that shows it.
     using Field = std::string FitTexts::*;
-    using NumberBox = QLineEdit* TfrmMain::*;
-    using UnitLabel = QLabel* TfrmMain::*;
+    using NumberBox = QLineEdit* TFitPage::*;
+    using UnitLabel = QLabel* TFitPage::*;
     static constexpr std::array<std::pair<Field, NumberBox>, 15> kNumbers{{
-        {&FitTexts::edUoFit, &TfrmMain::edUoFit},
-        {&FitTexts::edR1Fit, &TfrmMain::edR1Fit},
-        {&FitTexts::edR2Fit, &TfrmMain::edR2Fit},
-        {&FitTexts::edU1Fit, &TfrmMain::edU1Fit},
-        {&FitTexts::edU2Fit, &TfrmMain::edU2Fit},
-        {&FitTexts::edIFit, &TfrmMain::edIFit},
-        {&FitTexts::edU1MinValue, &TfrmMain::edU1MinValue},
-        {&FitTexts::edU2MinValue, &TfrmMain::edU2MinValue},
-        {&FitTexts::edU1MaxValue, &TfrmMain::edU1MaxValue},
-        {&FitTexts::edU2MaxValue, &TfrmMain::edU2MaxValue},
-        {&FitTexts::edIMaxValue, &TfrmMain::edIMaxValue},
-        {&FitTexts::edIMinValue, &TfrmMain::edIMinValue},
-        {&FitTexts::edlPdValue, &TfrmMain::edlPdValue},
-        {&FitTexts::edlP1Value, &TfrmMain::edlP1Value},
-        {&FitTexts::edlP2Value, &TfrmMain::edlP2Value},
+        {&FitTexts::edUoFit, &TFitPage::edUoFit},
+        {&FitTexts::edR1Fit, &TFitPage::edR1Fit},
+        {&FitTexts::edR2Fit, &TFitPage::edR2Fit},
+        {&FitTexts::edU1Fit, &TFitPage::edU1Fit},
+        {&FitTexts::edU2Fit, &TFitPage::edU2Fit},
+        {&FitTexts::edIFit, &TFitPage::edIFit},
+        {&FitTexts::edU1MinValue, &TFitPage::edU1MinValue},
+        {&FitTexts::edU2MinValue, &TFitPage::edU2MinValue},
+        {&FitTexts::edU1MaxValue, &TFitPage::edU1MaxValue},
+        {&FitTexts::edU2MaxValue, &TFitPage::edU2MaxValue},
+        {&FitTexts::edIMaxValue, &TFitPage::edIMaxValue},
+        {&FitTexts::edIMinValue, &TFitPage::edIMinValue},
+        {&FitTexts::edlPdValue, &TFitPage::edlPdValue},
+        {&FitTexts::edlP1Value, &TFitPage::edlP1Value},
+        {&FitTexts::edlP2Value, &TFitPage::edlP2Value},
     }};
     static constexpr std::array<std::pair<Field, UnitLabel>, 9> kUnits{{
-        {&FitTexts::lblU1FitUnits, &TfrmMain::lblU1FitUnits},
-        {&FitTexts::lblU2FitUnits, &TfrmMain::lblU2FitUnits},
-        {&FitTexts::lblIFitUnits, &TfrmMain::lblIFitUnits},
-        {&FitTexts::lblU1FitLimUnits, &TfrmMain::lblU1FitLimUnits},
-        {&FitTexts::lblU2FitLimUnits, &TfrmMain::lblU2FitLimUnits},
-        {&FitTexts::lblIFitLimUnits, &TfrmMain::lblIFitLimUnits},
-        {&FitTexts::lblPUnits, &TfrmMain::lblPUnits},
-        {&FitTexts::lblP1Units, &TfrmMain::lblP1Units},
-        {&FitTexts::lblP2Units, &TfrmMain::lblP2Units},
+        {&FitTexts::lblU1FitUnits, &TFitPage::lblU1FitUnits},
+        {&FitTexts::lblU2FitUnits, &TFitPage::lblU2FitUnits},
+        {&FitTexts::lblIFitUnits, &TFitPage::lblIFitUnits},
+        {&FitTexts::lblU1FitLimUnits, &TFitPage::lblU1FitLimUnits},
+        {&FitTexts::lblU2FitLimUnits, &TFitPage::lblU2FitLimUnits},
+        {&FitTexts::lblIFitLimUnits, &TFitPage::lblIFitLimUnits},
+        {&FitTexts::lblPUnits, &TFitPage::lblPUnits},
+        {&FitTexts::lblP1Units, &TFitPage::lblP1Units},
+        {&FitTexts::lblP2Units, &TFitPage::lblP2Units},
     }};
     const FitSelection selection{trUoFit->value(), Tag(trUoFit), trR1Fit->value(), Tag(trR1Fit),
                                  trR2Fit->value(), Tag(trR2Fit), trTol->value()};
@@ -282,20 +320,20 @@ void TfrmMain::CalcFit() {
     for (const auto& [field, label] : kUnits) {
         WriteUnits(this->*label, Text(texts.*field));
     }
-    DescribeUnits(tsFit, FitPageTexts());
+    DescribeUnits(this, FitPageTexts());
 }
 
 // A move leaves the range, and with it the unit caption, as it was.
-void TfrmMain::trUoFitChange() {
+void TFitPage::trUoFitChange() {
     CalcFit();
 }
-void TfrmMain::trR1FitChange() {
+void TFitPage::trR1FitChange() {
     CalcFit();
 }
-void TfrmMain::trR2FitChange() {
+void TFitPage::trR2FitChange() {
     CalcFit();
 }
-void TfrmMain::trTolChange() {
+void TFitPage::trTolChange() {
     ShowTolFit();
 }
 

@@ -2,8 +2,9 @@
 // The calculation page: its tables, its controls, the copying of its texts to and from the
 // solver, its event handlers and what a screen reader says about it. Its unit menus are in
 // UfrmMainCalcUnits.cpp.
+#include "ui/calc/UfrmMainCalc.h"
+
 #include "karvel_resources.h"
-#include "ui/UfrmMain.h"
 #include "ui/UfrmReport.h"
 #include "ui/controls/group_box.h"
 #include "ui/controls/picture.h"
@@ -29,61 +30,61 @@ constexpr const char* kLimitHint = "Enter или пробел открывает
 
 } // namespace
 
-constexpr std::array<TfrmMain::CalcField, kQuantityCount> TfrmMain::kCalcFields{{
+constexpr std::array<TCalcPage::CalcField, kQuantityCount> TCalcPage::kCalcFields{{
     {Quantity::Uo,
-     &TfrmMain::edUo,
-     &TfrmMain::lblUou,
-     &TfrmMain::popMnuUUnits,
+     &TCalcPage::edUo,
+     &TCalcPage::lblUou,
+     &TCalcPage::popMnuUUnits,
      true,
      {"edUo", "Напряжение питания Uo", kSourceHint, "lblUoc", "lblUou"}},
     {Quantity::R1,
-     &TfrmMain::edR1,
-     &TfrmMain::lblR1u,
-     &TfrmMain::popMnuRUnits,
+     &TCalcPage::edR1,
+     &TCalcPage::lblR1u,
+     &TCalcPage::popMnuRUnits,
      true,
      {"edR1", "Сопротивление R1", kSourceHint, "lblR1c", "lblR1u"}},
     {Quantity::R2,
-     &TfrmMain::edR2,
-     &TfrmMain::lblR2u,
-     &TfrmMain::popMnuRUnits,
+     &TCalcPage::edR2,
+     &TCalcPage::lblR2u,
+     &TCalcPage::popMnuRUnits,
      true,
      {"edR2", "Сопротивление R2", kSourceHint, "lblR2c", "lblR2u"}},
     {Quantity::Id,
-     &TfrmMain::edId,
-     &TfrmMain::lblIdcu,
-     &TfrmMain::popMnuIUnits,
+     &TCalcPage::edId,
+     &TCalcPage::lblIdcu,
+     &TCalcPage::popMnuIUnits,
      false,
      {"edId", "Ток делителя Iд", "Enter — расчет R1 и R2 при тех же Uo, U1 и U2", "lblIdc",
       "lblIdcu"}},
     {Quantity::U1,
-     &TfrmMain::edU1,
-     &TfrmMain::lblU1cu,
-     &TfrmMain::popMnuUUnits,
+     &TCalcPage::edU1,
+     &TCalcPage::lblU1cu,
+     &TCalcPage::popMnuUUnits,
      false,
      {"edU1", "Напряжение U1 на резисторе R1", "Enter — расчет Iд и R1 при тех же Uo и R2",
       "lblU1c", "lblU1cu"}},
     {Quantity::U2,
-     &TfrmMain::edU2,
-     &TfrmMain::lblU2cu,
-     &TfrmMain::popMnuUUnits,
+     &TCalcPage::edU2,
+     &TCalcPage::lblU2cu,
+     &TCalcPage::popMnuUUnits,
      false,
      {"edU2", "Напряжение U2 на резисторе R2", "Enter — расчет Iд и R2 при тех же Uo и R1",
       "lblU2c", "lblU2cu"}},
 }};
 
-constexpr std::array<TfrmMain::TolField, kTolUpDownCount> TfrmMain::kTolFields{{
-    {TolUpDown::Uo, &TfrmMain::edUoTol, &TfrmMain::updUoTol},
-    {TolUpDown::R1, &TfrmMain::edR1Tol, &TfrmMain::updR1Tol},
-    {TolUpDown::R2, &TfrmMain::edR2Tol, &TfrmMain::updR2Tol},
+constexpr std::array<TCalcPage::TolField, kTolUpDownCount> TCalcPage::kTolFields{{
+    {TolUpDown::Uo, &TCalcPage::edUoTol, &TCalcPage::updUoTol},
+    {TolUpDown::R1, &TCalcPage::edR1Tol, &TCalcPage::updR1Tol},
+    {TolUpDown::R2, &TCalcPage::edR2Tol, &TCalcPage::updR2Tol},
 }};
 
-constexpr std::array<TfrmMain::LimitField, 6> TfrmMain::kLimitFields{{
-    {&CalcPage::stIdUp, &TfrmMain::stIdUp},
-    {&CalcPage::stIdDn, &TfrmMain::stIdDn},
-    {&CalcPage::stU1Up, &TfrmMain::stU1Up},
-    {&CalcPage::stU1Dn, &TfrmMain::stU1Dn},
-    {&CalcPage::stU2Up, &TfrmMain::stU2Up},
-    {&CalcPage::stU2Dn, &TfrmMain::stU2Dn},
+constexpr std::array<TCalcPage::LimitField, 6> TCalcPage::kLimitFields{{
+    {&CalcPage::stIdUp, &TCalcPage::stIdUp},
+    {&CalcPage::stIdDn, &TCalcPage::stIdDn},
+    {&CalcPage::stU1Up, &TCalcPage::stU1Up},
+    {&CalcPage::stU1Dn, &TCalcPage::stU1Dn},
+    {&CalcPage::stU2Up, &TCalcPage::stU2Up},
+    {&CalcPage::stU2Dn, &TCalcPage::stU2Dn},
 }};
 
 namespace {
@@ -123,23 +124,34 @@ constexpr auto kOtherTexts = std::to_array<AccessibleControl>({
 // What a screen reader says about the page: the value fields' rows of kCalcFields, then the
 // other controls'. A field's description names the unit its label shows and follows it
 // (DescribeCalcUnits).
-std::span<const AccessibleControl> TfrmMain::CalcPageTexts() {
+std::span<const AccessibleControl> TCalcPage::CalcPageTexts() {
     static constexpr auto kTexts = JoinAccessibleTexts(kCalcFields, kOtherTexts);
     return kTexts;
 }
 
-void TfrmMain::CreateCalcPage() {
-    gbCalcSrc = CreateControl<TGroupBox>(tsCalc, "gbCalcSrc", {8, 8, 209, 133},
+// The unit menus come first: the page's table attaches each source's menu to its label.
+TCalcPage::TCalcPage(NumberSeparators separators, QWidget* parent)
+    : QWidget(parent), FSeparators(std::move(separators)), FSolver(FSeparators) {
+    setObjectName(QStringLiteral("tsCalc"));
+    CreateUnitMenus();
+    CreateCalcPage();
+    ApplyAccessibleTexts(this, CalcPageTexts());
+}
+
+TCalcPage::~TCalcPage() = default;
+
+void TCalcPage::CreateCalcPage() {
+    gbCalcSrc = CreateControl<TGroupBox>(this, "gbCalcSrc", {8, 8, 209, 133},
                                          QStringLiteral(" Исходные данные "));
-    gbCalcNom = CreateControl<TGroupBox>(tsCalc, "gbCalcNom", {224, 8, 209, 133},
+    gbCalcNom = CreateControl<TGroupBox>(this, "gbCalcNom", {224, 8, 209, 133},
                                          QStringLiteral(" Результат "));
-    img1 = CreateControl<QLabel>(tsCalc, "img1", {8, 152, 32, 32});
+    img1 = CreateControl<QLabel>(this, "img1", {8, 152, 32, 32});
     img1->setPixmap(SvgPixmap(QString::fromLatin1(kWarningPicture),
-                              QSize(ScaleValue(32), ScaleValue(32)), tsCalc));
-    lblHint1 = CreateLabel(tsCalc, "lblHint1", {48, 148, 385, 41}, QString::fromUtf8(kHint1), false,
-                           false);
+                              QSize(ScaleValue(32), ScaleValue(32)), this));
+    lblHint1 =
+        CreateLabel(this, "lblHint1", {48, 148, 385, 41}, QString::fromUtf8(kHint1), false, false);
     lblHint2 =
-        CreateLabel(tsCalc, "lblHint2", {8, 188, 425, 85}, QString::fromUtf8(kHint2), false, false);
+        CreateLabel(this, "lblHint2", {8, 188, 425, 85}, QString::fromUtf8(kHint2), false, false);
     for (QLabel* hint : {lblHint1, lblHint2}) {
         hint->setProperty("FitText", true);
         hint->setWordWrap(true);
@@ -151,7 +163,7 @@ void TfrmMain::CreateCalcPage() {
     ConnectCalcPage();
 }
 
-void TfrmMain::CreateCalcSources(QGroupBox* g) {
+void TCalcPage::CreateCalcSources(QGroupBox* g) {
     lblUoc = CreateLabel(g, "lblUoc", {8, 22, 21, 13}, QStringLiteral("Uo:"), true);
     edUo = CreateEdit(g, "edUo", {32, 19, 72, 21}, true, false, QStringLiteral("10"));
     lblUou = CreateLabel(g, "lblUou", {108, 22, 33, 13}, QStringLiteral("В"), true, false);
@@ -171,7 +183,7 @@ void TfrmMain::CreateCalcSources(QGroupBox* g) {
     SetTabOrder({edUo, edR1, edR2, edUoTol, updUoTol, updR1Tol, edR1Tol, updR2Tol, edR2Tol});
 }
 
-void TfrmMain::CreateCalcResults(QGroupBox* g) {
+void TCalcPage::CreateCalcResults(QGroupBox* g) {
     lblIdc = CreateLabel(g, "lblIdc", {8, 22, 16, 13}, QStringLiteral("Iд:"), true);
     edId = CreateEdit(g, "edId", {32, 18, 72, 21}, true, false);
     lblIdcu = CreateLabel(g, "lblIdcu", {110, 22, 33, 13}, QStringLiteral("А"), true, false);
@@ -194,7 +206,7 @@ void TfrmMain::CreateCalcResults(QGroupBox* g) {
 
 // Every field, up-down and limit text to its handler, through the page's tables. The
 // up-downs carry their TolUpDown number in their tags.
-void TfrmMain::ConnectCalcPage() {
+void TCalcPage::ConnectCalcPage() {
     static_assert(InQuantityOrder(kCalcFields), "kCalcFields is indexed by quantity");
     static_assert(TolIndex(kTolFields[0].upDown) == 0 && TolIndex(kTolFields[1].upDown) == 1 &&
                       TolIndex(kTolFields[2].upDown) == 2,
@@ -209,9 +221,9 @@ void TfrmMain::ConnectCalcPage() {
             AttachUnitMenu(field);
         }
     }
-    connect(edId, &QLineEdit::returnPressed, this, &TfrmMain::edIdKeyPress);
-    connect(edU1, &QLineEdit::returnPressed, this, &TfrmMain::edU1KeyPress);
-    connect(edU2, &QLineEdit::returnPressed, this, &TfrmMain::edU2KeyPress);
+    connect(edId, &QLineEdit::returnPressed, this, &TCalcPage::edIdKeyPress);
+    connect(edU1, &QLineEdit::returnPressed, this, &TCalcPage::edU1KeyPress);
+    connect(edU2, &QLineEdit::returnPressed, this, &TCalcPage::edU2KeyPress);
     for (const TolField& field : kTolFields) {
         TUpDown* upDown = this->*field.position;
         const TolUpDown id = field.upDown;
@@ -220,21 +232,25 @@ void TfrmMain::ConnectCalcPage() {
                 [this, id](int, int previous) { updTolClick(id, previous); });
     }
     for (const LimitField& field : kLimitFields) {
-        connect(this->*field.label, &TStaticText::clicked, this, &TfrmMain::stTolClick);
+        connect(this->*field.label, &TStaticText::clicked, this, &TCalcPage::stTolClick);
     }
 }
 
-// Steps 7 to 11 of start-up: the unit menus (UfrmMainCalcUnits.cpp), then the start-up of the
-// page itself, which gives every unit label its start unit, reads the start values and clicks
-// the three up-downs in turn, computing the page three times.
-void TfrmMain::InitCalcPage() {
+// The page's part of the window's start-up: the unit menus (UfrmMainCalcUnits.cpp), then the
+// start-up of the page itself, which gives every unit label its start unit, reads the start
+// values and clicks the three up-downs in turn, computing the page three times.
+void TCalcPage::InitCalcPage() {
     InitUnitMenus();
     CalcPage page = ReadPage();
     FSolver.StartUp(page);
     WritePage(page);
 }
 
-CalcPage TfrmMain::ReadPage() const {
+void TCalcPage::FocusUo() {
+    edUo->setFocus();
+}
+
+CalcPage TCalcPage::ReadPage() const {
     CalcPage page;
     for (const CalcField& field : kCalcFields) {
         const QLineEdit* edit = this->*field.edit;
@@ -254,7 +270,7 @@ CalcPage TfrmMain::ReadPage() const {
 
 // Writes what changed. A program write into an edit box behaves as in the page model: a
 // different text fires EditChange, which restores the colour; the same text changes nothing.
-void TfrmMain::WritePage(const CalcPage& page) {
+void TCalcPage::WritePage(const CalcPage& page) {
     for (const CalcField& field : kCalcFields) {
         QLineEdit* edit = this->*field.edit;
         const EditBox& box = Edit(page, field.quantity);
@@ -283,33 +299,33 @@ void TfrmMain::WritePage(const CalcPage& page) {
 }
 
 // The descriptions that name a unit, written anew after the unit labels changed.
-void TfrmMain::DescribeCalcUnits() {
-    DescribeUnits(tsCalc, CalcPageTexts());
+void TCalcPage::DescribeCalcUnits() {
+    DescribeUnits(this, CalcPageTexts());
 }
 
-void TfrmMain::EditChange(Quantity field) {
+void TCalcPage::EditChange(Quantity field) {
     SetRed(this->*kCalcFields[Index(field)].edit, false);
 }
 
-void TfrmMain::SrcKeyPress(Quantity source) {
+void TCalcPage::SrcKeyPress(Quantity source) {
     CalcPage page = ReadPage();
     FSolver.SrcKeyPress(page, source);
     WritePage(page);
 }
 
-void TfrmMain::edIdKeyPress() {
+void TCalcPage::edIdKeyPress() {
     CalcPage page = ReadPage();
     FSolver.edIdKeyPress(page);
     WritePage(page);
 }
 
-void TfrmMain::edU1KeyPress() {
+void TCalcPage::edU1KeyPress() {
     CalcPage page = ReadPage();
     FSolver.edU1KeyPress(page);
     WritePage(page);
 }
 
-void TfrmMain::edU2KeyPress() {
+void TCalcPage::edU2KeyPress() {
     CalcPage page = ReadPage();
     FSolver.edU2KeyPress(page);
     WritePage(page);
@@ -317,7 +333,7 @@ void TfrmMain::edU2KeyPress() {
 
 // The up-down has already moved; a click whose limits would leave the range of a double is
 // refused and the up-down goes back.
-void TfrmMain::updTolClick(TolUpDown id, int previous) {
+void TCalcPage::updTolClick(TolUpDown id, int previous) {
     TUpDown* upDown = this->*kTolFields[TolIndex(id)].position;
     CalcPage page = ReadPage();
     page.*kTolPositions[TolIndex(id)] = previous;
@@ -328,10 +344,11 @@ void TfrmMain::updTolClick(TolUpDown id, int previous) {
     WritePage(page);
 }
 
-void TfrmMain::stTolClick() {
+// The report lines up with the main window, which the page lies in.
+void TCalcPage::stTolClick() {
     const TKarvelReport& report = FSolver.stTolClick(ReadPage());
     const Quantities& q = FSolver.Values();
-    ShowReport(report, q.Uo, q.R1, q.R2, q.Id, q.U1, q.U2, FSeparators, this);
+    ShowReport(report, q.Uo, q.R1, q.R2, q.Id, q.U1, q.U2, FSeparators, window());
 }
 
 } // namespace karvel
