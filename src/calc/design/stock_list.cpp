@@ -69,8 +69,7 @@ bool SeparatesByBareComma(std::string_view header) {
 
 bool IsHeader(std::string_view line) {
     return ReadStockFirstField(line, true).status != StockFieldStatus::Read &&
-           !std::ranges::any_of(StockFirstFieldText(line),
-                                [](char c) { return c >= '0' && c <= '9'; });
+           StockFirstFieldText(line).find_first_of("0123456789") == std::string_view::npos;
 }
 
 // The lines of the text in turn, without their LF and a CR before it, and the number of each.
@@ -157,9 +156,9 @@ StockList ReadStockText(std::string_view text, std::string_view name) {
     if (list.values.empty()) {
         return Refuse("В файле " + QuotedText(name, kShownChars) + " нет ни одного значения");
     }
-    std::ranges::sort(list.values);
-    const auto repeated = std::ranges::unique(list.values);
-    list.values.erase(repeated.begin(), repeated.end());
+    // Plain iterator algorithms: clang's fuzz build cannot yet compile libstdc++ 12's ranges.
+    std::sort(list.values.begin(), list.values.end());
+    list.values.erase(std::unique(list.values.begin(), list.values.end()), list.values.end());
     return list;
 }
 
