@@ -204,7 +204,9 @@ StockField AfterSpaces(std::string_view s, std::size_t i, bool whole, Number& n)
     const std::size_t word = SkipSpaces(s, i);
     if (word > i && word < s.size()) {
         std::size_t k = word;
-        if (ScanSuffix(s, k, n.code, n.exponent) && FieldEndsAt(s, k, whole)) {
+        long exponent = n.exponent;
+        if (ScanSuffix(s, k, n.code, exponent) && FieldEndsAt(s, k, whole)) {
+            n.exponent = exponent;
             return Value(n);
         }
         if (MultiplierAt(s, word) != nullptr) {

@@ -158,6 +158,7 @@ TEST(ReadStockText, TakesAFirstLineWithoutAValueForAHeader) {
         {"470,100\n", {470.1}},
         {"# склад\n\n;Qty\n4.7k;5\n", {4.7e3}},
         {"R1\n10\n", {0.1, 10}}, // a code, not a header
+        {"Номинал;Кол-во\n4K7;10\n# запас\n1k;5\n4,7 кОм;2\n", {1e3, 4.7e3}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
