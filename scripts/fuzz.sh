@@ -25,7 +25,7 @@ done
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 
-fuzzers=(karvel_fuzz_reader karvel_fuzz_writer)
+fuzzers=(karvel_fuzz_reader karvel_fuzz_writer karvel_fuzz_stock)
 scratch=$(mktemp -d)
 pids=()
 stop() {
@@ -47,7 +47,7 @@ max_len() {
     esac
 }
 
-# Side by side, one core each: the time per fuzzer stays as asked, the stage takes it once.
+# Side by side, sharing the cores: the time per fuzzer stays as asked, the stage takes it once.
 for fuzzer in "${fuzzers[@]}"; do
     cp -R "fuzz/corpus/$fuzzer" "$scratch/$fuzzer"
     echo "== $fuzzer for $seconds s"

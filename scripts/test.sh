@@ -3,7 +3,7 @@
 # Installs what is missing, builds Karvel with its tests and runs every test; runs the core's
 # tests again with the software 64-bit arithmetic forced and once more cross-built for arm64
 # under emulation; then runs every test again under the sanitizers and the fuzzers of the
-# number code for a minute each. Each step says how long it took.
+# number code and the stock-list reader for a minute each. Each step says how long it took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 step_start=$SECONDS
