@@ -68,9 +68,9 @@ TEST(DesignAxisTest, EachNumberIsItsValueRounded) {
             // Half the last decimal, and a few ulps of the division by the unit.
             const double half = 0.5 * std::pow(10.0, -unit.decimals) * (1 + 1e-12);
             const VoltageWindow window = WantedWindow(q);
-            for (const auto& [text, value] : {std::pair{texts.min, window.min},
-                                              std::pair{texts.wanted, wanted},
-                                              std::pair{texts.max, window.max}}) {
+            for (const auto& [text, value] :
+                 {std::pair{texts.min, window.min}, std::pair{texts.wanted, wanted},
+                  std::pair{texts.max, window.max}}) {
                 double read = 0;
                 ASSERT_TRUE(ReadNumber(text, ",", read)) << text;
                 EXPECT_LE(std::abs(read - value / size), half) << text << " for " << value;
