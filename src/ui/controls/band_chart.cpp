@@ -38,10 +38,11 @@ QColor Mix(const QColor& from, const QColor& to, double share) {
 // An arrowhead at the plot's edge, pointing out of it, to say that the band goes on.
 QPainterPath CutArrow(const QRectF& bar, double edge, double direction) {
     const double size = std::max(3.0, bar.height());
+    const double depth = size * 1.5;
     const double y = bar.center().y();
     QPainterPath arrow(QPointF(edge, y));
-    arrow.lineTo(edge - direction * size, y - size);
-    arrow.lineTo(edge - direction * size, y + size);
+    arrow.lineTo(edge - direction * depth, y - size);
+    arrow.lineTo(edge - direction * depth, y + size);
     arrow.closeSubpath();
     return arrow;
 }
