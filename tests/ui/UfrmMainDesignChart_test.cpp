@@ -41,6 +41,19 @@ double SixPerCharacter(const QString& text) {
     return 6.0 * text.size();
 }
 
+// Counts the paint events of the widget it watches.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(int& paints) : paints_(paints) {}
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        paints_ += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+
+private:
+    int& paints_;
+};
+
 bool Near(double a, double b) {
     return std::abs(a - b) < 1e-9;
 }
@@ -326,4 +339,22 @@ void UfrmMainDesignLookTest::chartAtAnySize() {
     // on the wanted voltage too.
     QVERIFY(shapes.labels.size() >= (size.width() >= 240 ? 3U : 2U));
     SavePicture(*chart, QStringLiteral("chart"));
+}
+
+// The plot follows the table's rows when only the table changes: a lower table, or its scroll bar
+// gone, repaints the picture beside it.
+void UfrmMainDesignLookTest::chartRepaintsWithTable() {
+    auto* chart = Design().Find<TBandChart>("imgBandsDesign");
+    QTableView* table = Design().Table();
+    QCoreApplication::processEvents();
+    int paints = 0;
+    PaintCounter counter(paints);
+    chart->installEventFilter(&counter);
+    const double bottom = chart->Shapes().plot.bottom();
+    table->resize(table->width(), table->height() - 20);
+    QTRY_VERIFY(paints > 0);
+    QCOMPARE(chart->Shapes().plot.bottom(), bottom - 20);
+    paints = 0;
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QTRY_VERIFY(paints > 0);
 }

@@ -34,6 +34,7 @@ private slots:
     void chartManyAndFarRows();
     void chartAtAnySize_data();
     void chartAtAnySize();
+    void chartRepaintsWithTable();
     void chartRowAt();
     void chartClickSelectsRow();
     void chartToolTips();

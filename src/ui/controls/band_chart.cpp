@@ -80,6 +80,17 @@ void TBandChart::Follow(QAbstractItemView* view) {
     connect(view->model(), &QAbstractItemModel::modelReset, this, repaint);
     connect(view->model(), &QAbstractItemModel::layoutChanged, this, repaint);
     connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this, repaint);
+    view->viewport()->installEventFilter(this);
+}
+
+// The rows' area of the view changes its height when the view's scroll bar comes or goes or the
+// view is laid out anew, and the plot with it, though the chart itself may keep its size.
+bool TBandChart::eventFilter(QObject* watched, QEvent* event) {
+    if (view_ != nullptr && watched == view_->viewport() &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+        update();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // The plot lies level with the view's rows, inside the chart's frame; the axis's numbers stand

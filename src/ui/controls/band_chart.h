@@ -46,7 +46,7 @@ public:
     // The bands, one per row of the followed view, and the window with the wanted value.
     void SetBands(std::vector<ChartBand> bands, ChartAxis axis);
     // Puts each band level with its row of `view`, a sibling of the chart, and follows its
-    // scrolling, its model and its current row.
+    // scrolling, its model, its current row and the size and place of its rows' area.
     void Follow(QAbstractItemView* view);
 
     // What is drawn now, in the chart's pixels.
@@ -58,6 +58,7 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
