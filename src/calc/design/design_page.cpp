@@ -279,18 +279,4 @@ std::string DesignStatusText(const DesignRequest& request, const DesignResult& r
            ", в окне: " + std::to_string(fitting);
 }
 
-std::string DesignTableText(const DesignRequest& request, const DesignResult& result,
-                            const NumberSeparators& seps) {
-    const auto header = DesignHeader(request.side);
-    std::string text = JoinTexts(header, "\t") + "\n";
-    for (const DesignRowTexts& row : DesignRows(request, result, seps)) {
-        std::vector<std::string> cells;
-        for (const auto column : kDesignColumns) {
-            cells.push_back(row.*column);
-        }
-        text += JoinTexts(cells, "\t") + "\n";
-    }
-    return text;
-}
-
 } // namespace karvel
