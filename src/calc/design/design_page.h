@@ -94,8 +94,8 @@ std::string DesignLimitsCaption(int limitsInUse);
 void ChooseLimitMode(DesignPage& page, LimitMode mode);
 
 // The page's start state: Uo 12 V exact, U2 3.3 V within +/-2 % (or 3.234 V to 3.366 V), E24 at
-// 1 %, parts from 10 Ohm to 1 MOhm, no other limit, two parts, 20 rows. The window is wider
-// than the command line's default 1 %, so that the first table already holds fitting dividers.
+// 1 %, parts from 10 Ohm to 1 MOhm, no other limit, two parts, 20 rows: the request's defaults,
+// which the command line starts from too.
 DesignPage DefaultDesignPage(const NumberSeparators& seps);
 
 // A refused field and why, for its red mark and tooltip.

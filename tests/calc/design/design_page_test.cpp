@@ -194,6 +194,7 @@ TEST_P(DesignPageTest, RowTexts) {
     DesignRequest q;
     q.uo = 10;
     q.wanted = 1;
+    q.windowPercent = 1; // which the band of +/-1.8 % leaves
     q.count = 1;
     const DesignResult r = FindDividers(q);
     const std::string d = Seps().decimal;
