@@ -10,19 +10,17 @@
 
 namespace karvel {
 
-// The ranked dividers as karvel-find writes them, numbers in base units in the C locale with
-// the fewest digits that read back to the same double (ShortestNumber).
+// The ranked dividers as karvel-find writes them, numbers in base units (the error in per cent)
+// in the C locale with the fewest digits that read back to the same double (ShortestNumber).
 //
-// TSV: the header "fits r1 r2 u_nom u_min u_max error current rout power" (tab-separated),
-// then one line per divider. fits is "true" or "false"; a leg is "4700", "2000+5600" or
-// "10000||47000" (parts never in exponent form, "1000000+1000000"); power lists the worst-case
-// watts of each part, R1's first, separated by commas. Nothing found: the header alone.
+// TSV: the header line of FindColumns' names (tab-separated), then one line per divider with
+// its cells (find_columns.h); nothing found: the header alone.
 std::string FindTsv(const DesignResult& result);
 
 // JSON: an array of objects {"fits": bool, "r1": {"kind": "single"|"series"|"parallel",
 // "parts": [ohms, ...]}, "r2": {...}, "u_nom", "u_min", "u_max" (volts, the wanted output),
-// "error" (relative, signed), "current" (A), "rout" (ohm), "power": [watts per part]}, one
-// object per line; nothing found: "[]".
+// "error_percent" (signed), "current" (A), "rout" (ohm, R1 || R2 || load), "power": [watts per
+// part, R1's first]}, one object per line; nothing found: "[]".
 std::string FindJson(const DesignResult& result);
 
 // Runs karvel-find on the arguments after the program's name: the usage on `out` for --help
