@@ -101,7 +101,10 @@ int RunFind(std::span<const std::string_view> args, std::ostream& out, std::ostr
         return 2;
     }
     const DesignResult result = FindDividers(options.request);
-    out << (options.json ? FindJson(result) : FindTsv(result));
+    if (!(out << (options.json ? FindJson(result) : FindTsv(result))).flush()) {
+        err << "karvel-find: не удалось записать результат\n";
+        return 1;
+    }
     if (result.candidates.empty()) {
         err << "karvel-find: " << DesignEmptyReason(options.request, result) << '\n';
     }

@@ -26,7 +26,9 @@ std::string FindJson(const DesignResult& result);
 // Runs karvel-find on the arguments after the program's name: the usage on `out` for --help
 // and "karvel-find " with the version for --version (status 0); the dividers on `out` (status 0),
 // and when there are none the reason on `err`; for options that cannot be used or a request the
-// designer refuses, one line "karvel-find: ..." on `err` and status 2.
+// designer refuses, one line "karvel-find: ..." on `err` and status 2; when `out` cannot take
+// the output (a full disk), one line on `err` and status 1, so that a script does not go on
+// with half a table.
 int RunFind(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
 } // namespace karvel

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What karvel-find writes, as a script reads it: the TSV's columns and the JSON's members give
-// the same numbers, a part's power has a column of its own, rout holds the load and the default
-// window is the designer page's.
+// the same numbers, a part's power has a column of its own, rout holds the load, the default
+// window is the designer page's, and an output that cannot be written is an error.
 #include "calc/design/design_page.h"
 #include "find/find_columns.h"
 #include "find/find_options.h"
@@ -118,6 +118,15 @@ TEST(FindOutput, DefaultWindowIsThePages) {
     EXPECT_EQ(parse.options->request.windowPercent, 2);
     EXPECT_EQ(page.request.windowPercent, 2);
     EXPECT_EQ(Lines(Output(args))[1][0], "true") << "README's example lists fitting dividers";
+}
+
+// A stream that takes nothing, as standard output on a full disk.
+TEST(FindOutput, UnwrittenOutputIsAnError) {
+    std::ostringstream out, err;
+    out.setstate(std::ios::badbit);
+    const std::vector<std::string_view> args{"--uo", "12", "--u2", "3.3"};
+    EXPECT_EQ(RunFind(args, out, err), 1);
+    EXPECT_EQ(err.str(), "karvel-find: не удалось записать результат\n");
 }
 
 } // namespace

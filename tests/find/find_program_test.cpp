@@ -24,18 +24,20 @@ std::string Slurp(const std::string& path) {
 }
 
 // Runs the program with `args` (already quoted for the shell). The streams go to files named
-// after the running test, since ctest runs the tests of this program side by side.
-Outcome RunProgram(const std::string& args) {
+// after the running test, since ctest runs the tests of this program side by side. Where a
+// `sink` is given standard output goes there and is not read back: /dev/full reads as endless
+// zeros.
+Outcome RunProgram(const std::string& args, const std::string& sink = "") {
     const std::string stem = ::testing::TempDir() + "karvel_find_" +
                              ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    const std::string out = stem + "_out.txt";
+    const std::string out = sink.empty() ? stem + "_out.txt" : sink;
     const std::string err = stem + "_err.txt";
     const std::string command = std::string(KARVEL_FIND_LAUNCHER) + " '" + KARVEL_FIND_PROGRAM +
                                 "' " + args + " >'" + out + "' 2>'" + err + "'";
     const int raw = std::system(command.c_str());
     Outcome run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = Slurp(out);
+    run.out = sink.empty() ? Slurp(out) : "";
     run.err = Slurp(err);
     return run;
 }
@@ -93,6 +95,13 @@ TEST(FindProgram, NothingFoundIsNotAnError) {
     const Outcome json = RunProgram("--uo 230 --u2 5 --rmax 1e4 --rating 0.063 --json");
     EXPECT_EQ(json.status, 0);
     EXPECT_EQ(json.out, "[]\n");
+}
+
+// A full disk: the output cannot be written, which a script learns from the status.
+TEST(FindProgram, UnwrittenOutputExitsWithOne) {
+    const Outcome run = RunProgram("--uo 12 --u2 3.3", "/dev/full");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "karvel-find: не удалось записать результат\n");
 }
 
 TEST(FindProgram, HelpExitsWithZero) {
