@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The suite of the designer page, one class over four files: its searches as the fields change,
+// The suite of the designer page, one class over five files: its searches as the fields change,
 // refused fields, the worker's cancelling, busy sign and end (UfrmMainDesign_test.cpp); the two
-// buttons with the double click (UfrmMainDesignCarry_test.cpp); stale results while a field is
-// refused or a search runs long, and which field a check marks (UfrmMainDesignStale_test.cpp);
-// the keyboard (UfrmMainDesignKeys_test.cpp). Expected numbers are written with a point and
-// localized per run.
+// buttons with the double click (UfrmMainDesignCarry_test.cpp); the note a carry leaves on the
+// calculation page (UfrmMainDesignCarryNote_test.cpp); stale results while a field is refused or
+// a search runs long, and which field a check marks (UfrmMainDesignStale_test.cpp); the keyboard
+// (UfrmMainDesignKeys_test.cpp). Expected numbers are written with a point and localized per run.
 #pragma once
 
 #include "window_suite.h"
@@ -35,6 +35,11 @@ private slots:
     void threePartsAreNotCarried();
     void copyPutsTableOnClipboard();
 
+    void carryNoteLastsUntilAnEntry_data();
+    void carryNoteLastsUntilAnEntry();
+    void carryNoteFollowsEachCarry();
+    void carryNoteFitsThePage();
+
     void refusedFieldLeavesResultsStale();
     void longSearchShowsResultsStale();
     void typedFieldIsMarked_data();
@@ -50,4 +55,7 @@ private slots:
     void mnemonicsReachTheirControls();
     void mnemonicsOfTabsAndButtons();
     void mnemonicsDoNotClash();
+
+private:
+    void CarryFirstRow(const QStringList& steps);
 };

@@ -232,6 +232,7 @@ void TDesignPage::ConnectPage() {
             &TDesignPage::SelectionChange);
     connect(tblDesign, &QTableView::doubleClicked, this, &TDesignPage::tblDesignDblClick);
     connect(tblDesign, &TFramedTable::RowEntered, this, &TDesignPage::btnCarryDesignClick);
+    connect(imgBandsDesign, &TBandChart::RowClicked, this, &TDesignPage::imgBandsDesignClick);
     connect(btnCarryDesign, &QPushButton::clicked, this, &TDesignPage::btnCarryDesignClick);
     connect(btnCopyDesign, &QPushButton::clicked, this, &TDesignPage::btnCopyDesignClick);
 }

@@ -126,6 +126,8 @@ private:
     void StartSearch(const DesignRequest& request);
     void StopSearch();
     void Found(const DesignRequest& request, const DesignResult& result);
+    void ShowBands(const DesignRequest& request, const DesignResult& result,
+                   const std::vector<DesignRowTexts>& rows);
     void ShowBusy();
     bool Stale() const;
     void ShowResultsState();
@@ -134,6 +136,7 @@ private:
     void btnCarryDesignClick();
     void btnCopyDesignClick();
     void tblDesignDblClick(const QModelIndex& index);
+    void imgBandsDesignClick(int row);
 
     NumberSeparators FSeparators;
     bool FBuilt = false;
