@@ -3,6 +3,8 @@
 // offscreen platform unless another is asked for; the benchmark library gets the command line,
 // and Qt only the program name.
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <array>
 #include <benchmark/benchmark.h>
 
@@ -14,6 +16,9 @@ int main(int argc, char** argv) {
     std::array<char*, 2> qtArgv{argv[0], nullptr};
     QApplication application(qtArgc, qtArgv.data());
     QApplication::setApplicationName(QStringLiteral("Karvel"));
+    // The windows' settings (the designer page's size) are neither the user's nor kept.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

@@ -27,9 +27,6 @@
 namespace karvel {
 namespace {
 
-constexpr int kClientWidth = 713;
-constexpr int kClientHeight = 321;
-
 QPushButton* CreateButton(QWidget* parent, const char* name, DesignRect r, const QString& text,
                           const char* picture) {
     auto* button = CreateControl<QPushButton>(parent, name, r, text);
@@ -76,7 +73,8 @@ void TfrmMain::CreateFrame() {
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 
-    pcMain = CreateControl<QTabWidget>(this, "pcMain", {256, 8, 449, 305});
+    pcMain = CreateControl<QTabWidget>(this, "pcMain",
+                                       {kPagesLeft, kPagesTop, kPagesWidth, kPagesHeight});
 
     pnlSch = CreateControl<TBevelPanel>(this, "pnlSch", {8, 28, 239, 244});
     imSch = CreateControl<TPicture>(pnlSch, "imSch", {4, 4, 231, 236},
@@ -115,6 +113,7 @@ void TfrmMain::CreatePages(const NumberSeparators& separators) {
     AddPage(tsFit, QStringLiteral("Подбор"));
     tsDesign = new TDesignPage(separators);
     AddPage(tsDesign, QStringLiteral("Поиск"));
+    connect(pcMain, &QTabWidget::currentChanged, this, &TfrmMain::pcMainChange);
     // "В расчет" enters the divider into the calculation page, which is then shown with the
     // focus where an entry starts.
     connect(tsDesign, &TDesignPage::CarryRequested, this, [this](const DesignCarry& carry) {

@@ -4,9 +4,13 @@
 #include "calc/divider_solver.h"
 #include "calc/number_separators.h"
 
+#include <QSize>
 #include <QWidget>
 
+class QCloseEvent;
 class QPushButton;
+class QResizeEvent;
+class QShowEvent;
 class QTabWidget;
 
 namespace karvel {
@@ -31,12 +35,20 @@ class TPicture;
 // texts); the designer page hands its request to a worker thread and shows the table it gets
 // back. The pages share nothing but the designer's "В расчет": the designer page asks for it
 // (CarryRequested), and the frame has the calculation page enter the divider as a user would,
-// with a note of what it then shows otherwise than the row, and shows that page. The frame keeps no number of its own: the six quantities and the report
-// record are the calculation page's solver's (Solver()).
+// with a note of what it then shows otherwise than the row, and shows that page. The frame keeps no
+// number of its own: the six quantities and the report record are the calculation page's solver's
+// (Solver()).
 //
-// Where things are: the frame, its pages and its start-up (UfrmMain.cpp); each page in its
-// folder. The calculation page is built with the frame and computed before the window is first
-// shown; the selection and designer pages build themselves when first shown.
+// The window keeps its fixed size for the calculation and selection pages. While the designer
+// page is shown it takes the size that page needs for its table, and the user may resize it; the
+// size the user gives it is kept for the run and, in the user's settings, for the next start
+// (UfrmMainSize.cpp). The schematic and the two buttons stay where they are; the page control
+// takes what the window gains.
+//
+// Where things are: the frame, its pages and its start-up (UfrmMain.cpp), its sizes
+// (UfrmMainSize.cpp); each page in its folder. The calculation page is built with the frame and
+// computed before the window is first shown; the selection and designer pages build themselves
+// when first shown.
 class TfrmMain : public QWidget {
     Q_OBJECT
 
@@ -50,6 +62,11 @@ public:
     // The calculation state: the six quantities and the report record.
     const DividerSolver& Solver() const;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void CreateFrame();
     void CreatePages(const NumberSeparators& separators);
@@ -60,6 +77,14 @@ private:
     void btnHelpClick();
     void btnAboutClick();
 
+    // Sizes (UfrmMainSize.cpp).
+    void pcMainChange(int index);
+    void ShowDesignSize();
+    void ShowFixedSize();
+    QSize FitScreen(QSize size, QSize least) const;
+    void KeepOnScreen();
+    void SaveDesignSize();
+
     QTabWidget* pcMain = nullptr;
     TCalcPage* tsCalc = nullptr;
     TFitPage* tsFit = nullptr;
@@ -69,6 +94,21 @@ private:
     TBevelPanel* pnlSchCap = nullptr;
     QPushButton* btnHelp = nullptr;
     QPushButton* btnAbout = nullptr;
+
+    // The window as designed, in design pixels: its client area and the page control's place in
+    // it, which grows with the window while the designer page is shown.
+    static constexpr int kClientWidth = 713;
+    static constexpr int kClientHeight = 321;
+    static constexpr int kPagesLeft = 256;
+    static constexpr int kPagesTop = 8;
+    static constexpr int kPagesWidth = 449;
+    static constexpr int kPagesHeight = 305;
+
+    // The designer page's size while it is shown: the one it opens at, and the one it has or
+    // last had in this run; empty before it is first shown.
+    QSize FDesignOpening;
+    QSize FDesignSize;
+    bool FDesignSizeShown = false;
 };
 
 } // namespace karvel

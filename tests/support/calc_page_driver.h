@@ -4,6 +4,7 @@
 // and of the report.
 #pragma once
 
+#include "scratch_settings.h"
 #include "ui/UfrmMain.h"
 #include "ui/controls/popup_menu.h"
 #include "ui/fit/UfrmMainFit.h"
@@ -108,7 +109,8 @@ inline constexpr std::array<const char*, 6> kLimitNames{"stIdUp", "stIdDn", "stU
 class CalcPageDriver {
 public:
     explicit CalcPageDriver(const QString& decimal)
-        : window_(std::make_unique<TfrmMain>(NumberSeparators{decimal.toStdString(), " "})) {}
+        : window_((UseScratchSettings(),
+                   std::make_unique<TfrmMain>(NumberSeparators{decimal.toStdString(), " "}))) {}
 
     TfrmMain& Window() { return *window_; }
 

@@ -117,6 +117,10 @@ void UfrmMainDesignTest::threePartsAreNotCarried() {
     Design().DoubleClickRow(three);
     QCOMPARE(Calc().Find<QTabWidget>("pcMain")->currentWidget(), Calc().Find<QWidget>("tsDesign"));
     QCOMPARE(Design().Status(), note);
+    // The note shows whole beside the buttons, on two lines where one is too short.
+    auto* status = Design().Find<QLabel>("lblStatusDesign");
+    QTRY_VERIFY(status->heightForWidth(status->width()) <= status->height());
+    QVERIFY(status->geometry().right() < Design().Find("btnCarryDesign")->geometry().left());
     QCOMPARE(Calc().Snapshot(), calcBefore);
 
     Design().SelectRow(two);

@@ -351,9 +351,13 @@ void UfrmMainDesignLookTest::chartRepaintsWithTable() {
     PaintCounter counter(paints);
     chart->installEventFilter(&counter);
     const double bottom = chart->Shapes().plot.bottom();
-    table->resize(table->width(), table->height() - 20);
+    const int tableBottom = table->geometry().bottom();
+    // The page's layout gives the table its height unless the table refuses it; a lower one
+    // stands in the middle of its row, its bottom 10 pixels higher.
+    table->setMaximumHeight(table->height() - 20);
     QTRY_VERIFY(paints > 0);
-    QCOMPARE(chart->Shapes().plot.bottom(), bottom - 20);
+    QCOMPARE(table->geometry().bottom(), tableBottom - 10);
+    QCOMPARE(chart->Shapes().plot.bottom(), bottom - 10);
     paints = 0;
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QTRY_VERIFY(paints > 0);

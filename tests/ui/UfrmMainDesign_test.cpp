@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The designer page's searches through its real widgets: typed fields, units, lists and boxes
-// fill the table from the worker; a refused field turns red and leaves the table alone; a new
+// fill the table from the worker; a refused field turns red and says why; a new
 // input drops the search still running; the busy sign shows only for a long search; the window
 // closes in the middle of one.
 #include "UfrmMainDesign_test.h"
@@ -55,7 +55,7 @@ void UfrmMainDesignTest::startTable() {
                                     "P R1 | P R2"));
     QCOMPARE(Design().Model()->rowCount(), 20);
     QCOMPARE(Design().Row(0), Localized(Utf(kStartRow)));
-    QCOMPARE(Design().Status(), Utf("Найдено делителей: 20, в окне: 8"));
+    QCOMPARE(Design().Status(), Utf("Показаны лучшие 20 (предел «Строк»), в окне: 8"));
     QCOMPARE(Design().Table()->currentIndex().row(), 0);
     QVERIFY(Design().Find<QPushButton>("btnCarryDesign")->isEnabled());
 }
@@ -68,7 +68,7 @@ void UfrmMainDesignTest::entries_data() {
 
     const QString u2Header =
         Utf("В окне | R1 | R2 | U2 | Ошибка | U2 мин…макс | Ток | Rвых | P R1 | P R2");
-    const QString all = Utf("Найдено делителей: 20, в окне: 20");
+    const QString all = Utf("Показаны лучшие 20 (предел «Строк»), в окне: 20");
     QTest::newRow("10 V to 1 V") << TenToOne() << u2Header << Utf(kTenToOneRow) << all;
     QTest::newRow("the wanted voltage in millivolts")
         << TenToOne({"unit lblWantedUnitDesign мВ", "type edWantedDesign 1000"}) << u2Header
@@ -84,14 +84,14 @@ void UfrmMainDesignTest::entries_data() {
     QTest::newRow("the window as limits")
         << TenToOne({"choose cbWindowModeDesign 1", "type edWindowMinDesign 0.995",
                      "type edWindowMaxDesign 1.01"})
-        << u2Header << Utf(kTenToOneRow) << Utf("Найдено делителей: 20, в окне: 12");
+        << u2Header << Utf(kTenToOneRow) << Utf("Показаны лучшие 20 (предел «Строк»), в окне: 12");
     QTest::newRow("three parts of E3")
         << TenToOne({"check chkThreeDesign", "choose cbSeriesDesign 0"}) << u2Header
         << Utf("нет | 10 кОм ∥ 100 кОм | 1.0 кОм | 991.0 мВ | -0.901 % | 989.2…992.8 мВ | "
                "991 мкА | 901 Ом | 8.12 мВт; 813 мкВт | 985 мкВт")
-        << Utf("Найдено делителей: 20, в окне: 0");
+        << Utf("Показаны лучшие 20 (предел «Строк»), в окне: 0");
     QTest::newRow("five rows") << TenToOne({"count 5"}) << u2Header << Utf(kTenToOneRow)
-                               << Utf("Найдено делителей: 5, в окне: 5");
+                               << Utf("Показаны лучшие 5 (предел «Строк»), в окне: 5");
 }
 
 void UfrmMainDesignTest::entries() {
@@ -104,8 +104,7 @@ void UfrmMainDesignTest::entries() {
     QCOMPARE(Design().Header(), header);
     QCOMPARE(Design().Row(0), Localized(first));
     QCOMPARE(Design().Status(), status);
-    QCOMPARE(Design().Model()->rowCount(),
-             status.section(QLatin1Char(' '), 2, 2).chopped(1).toInt());
+    QCOMPARE(Design().Model()->rowCount(), status.section(QLatin1Char(' '), 2, 2).toInt());
 }
 
 void UfrmMainDesignTest::refusedFieldTurnsRed_data() {
@@ -130,8 +129,9 @@ void UfrmMainDesignTest::refusedFieldTurnsRed_data() {
         << "-1" << Utf("Значение должно быть больше нуля");
 }
 
-// The field turns red and says why; the table, its status and every other field stay as they
-// were, and no search runs. The next good text clears the mark and searches again.
+// The field turns red and says why, and the status line names it with the reason; the table and
+// every other field stay as they were, and no search runs. The next good text clears the mark,
+// searches again and says what the table holds.
 void UfrmMainDesignTest::refusedFieldTurnsRed() {
     QFETCH(QString, field);
     QFETCH(QString, text);
@@ -151,7 +151,7 @@ void UfrmMainDesignTest::refusedFieldTurnsRed() {
     QTest::qWait(50);
     QCOMPARE(resets.count(), 0);
     QCOMPARE(Design().Rows(), rows);
-    QCOMPARE(Design().Status(), status);
+    QCOMPARE(Design().Status(), QStringLiteral("«%1»: %2").arg(edit->accessibleName(), reason));
     for (QLineEdit* other : Design().Find<QWidget>("tsDesign")->findChildren<QLineEdit*>()) {
         QVERIFY2(other == edit || !CalcPageDriver::IsRed(other), qPrintable(other->objectName()));
     }
@@ -161,25 +161,26 @@ void UfrmMainDesignTest::refusedFieldTurnsRed() {
     QVERIFY(edit->toolTip().isEmpty());
     QCOMPARE(resets.count(), 1);
     QCOMPARE(Design().Rows(), rows);
+    QCOMPARE(Design().Status(), status);
 }
 
 // A limit on the hidden tab is counted in the tab's caption, and it applies.
 void UfrmMainDesignTest::limitsApplyAndAreCounted() {
     auto* tabs = Design().Find<QTabWidget>("pcTaskDesign");
-    QCOMPARE(tabs->tabText(1), Utf("Ограничения"));
+    QCOMPARE(tabs->tabText(1), Utf("&Ограничения"));
     QVERIFY(Design().Run(Steps({"type edRoutMaxDesign 1"})));
     QCOMPARE(Design().Find<QLabel>("lblRoutMaxUnitDesign")->text(), Utf("кОм"));
-    QCOMPARE(tabs->tabText(1), Utf("Ограничения (1)"));
+    QCOMPARE(tabs->tabText(1), Utf("&Ограничения (1)"));
     // Of the start table only the dividers with R1 || R2 up to 1 kOhm stay, the larger sizes
     // behind them filled in from further down.
-    QCOMPARE(Design().Status(), Utf("Найдено делителей: 20, в окне: 4"));
+    QCOMPARE(Design().Status(), Utf("Показаны лучшие 20 (предел «Строк»), в окне: 4"));
     QCOMPARE(Design().Row(1), Localized(Utf("да | 240 Ом | 91 Ом | 3.299 В | -0.027 % | "
                                             "3.251…3.347 В | 36.3 мА | 66.0 Ом | 319 мВт | "
                                             "122 мВт")));
     QVERIFY(Design().Run(Steps({"choose cbRatingDesign 1"})));
-    QCOMPARE(tabs->tabText(1), Utf("Ограничения (2)"));
+    QCOMPARE(tabs->tabText(1), Utf("&Ограничения (2)"));
     QVERIFY(Design().Run(Steps({"type edRoutMaxDesign ", "choose cbRatingDesign 0"})));
-    QCOMPARE(tabs->tabText(1), Utf("Ограничения"));
+    QCOMPARE(tabs->tabText(1), Utf("&Ограничения"));
     QCOMPARE(Design().Row(0), Localized(Utf(kStartRow)));
 }
 
@@ -244,13 +245,14 @@ void UfrmMainDesignTest::busySignOnlyForLongSearches() {
     QVERIFY(Design().Status() != busy); // not at once
     QTRY_COMPARE(Design().Status(), busy);
     QVERIFY(Design().Idle());
-    QCOMPARE(Design().Status(), Utf("Найдено делителей: 1000, в окне: 0"));
-    // A refused field drops a running search and its sign at once.
+    const QString found = Utf("Показаны лучшие 1000 (предел «Строк»), в окне: 0");
+    QCOMPARE(Design().Status(), found);
+    // A refused field drops a running search and its sign at once, and says why instead.
     Design().Find<QComboBox>("cbSeriesDesign")->setCurrentIndex(5);
     QVERIFY(Design().Worker()->Busy());
     QVERIFY(Design().Run(Steps({"type edUoDesign x"})));
     QVERIFY(!Design().Worker()->Busy());
-    QCOMPARE(Design().Status(), Utf("Найдено делителей: 1000, в окне: 0"));
+    QCOMPARE(Design().Status(), Utf("«Напряжение питания Uo»: Не число"));
 }
 
 // A window closed while its page searches stops the search and goes without waiting for it
@@ -269,7 +271,8 @@ void UfrmMainDesignTest::closingDuringSearch() {
 }
 
 // The context-menu key in a field opens its unit menu on the current unit; Down and Return pick
-// the next, and the search reads the field in it: 12 mV is less than the wanted 3.3 V.
+// the next, and the search reads the field in it: 12 mV is less than the wanted 3.3 V, and the
+// supply, whose unit was just chosen, is the field marked.
 void UfrmMainDesignTest::unitMenuFromKeyboard() {
     auto* field = Design().Find<QLineEdit>("edUoDesign");
     field->setFocus();
@@ -282,9 +285,11 @@ void UfrmMainDesignTest::unitMenuFromKeyboard() {
     QTest::keyClick(menu, Qt::Key_Return);
     QCOMPARE(Design().Find<QLabel>("lblUoUnitDesign")->text(), Utf("мВ"));
     QVERIFY(Design().Idle());
-    QVERIFY(CalcPageDriver::IsRed(Design().Find<QLineEdit>("edWantedDesign")));
+    QVERIFY(CalcPageDriver::IsRed(Design().Find<QLineEdit>("edUoDesign")));
+    QVERIFY(!CalcPageDriver::IsRed(Design().Find<QLineEdit>("edWantedDesign")));
 
-    // The table is reached by Tab after the task's last control.
+    // The table is reached by Tab after the task's last control, once it answers the fields.
+    QVERIFY(Design().Run(Steps({"unit lblUoUnitDesign В"})));
     Design().Find<QWidget>("chkThreeDesign")->setFocus();
     QTest::keyClick(Calc().Window().windowHandle(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), Design().Table());

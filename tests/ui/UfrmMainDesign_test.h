@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The suite of the designer page, one class over three files: its searches as the fields
-// change, refused fields, the worker's cancelling, busy sign and end (UfrmMainDesign_test.cpp),
-// the two buttons with the double click (UfrmMainDesignCarry_test.cpp), and the note a carry
-// leaves on the calculation page (UfrmMainDesignCarryNote_test.cpp). Expected numbers are
-// written with a point and localized per run.
+// The suite of the designer page, one class over five files: its searches as the fields change,
+// refused fields, the worker's cancelling, busy sign and end (UfrmMainDesign_test.cpp); the two
+// buttons with the double click (UfrmMainDesignCarry_test.cpp); the note a carry leaves on the
+// calculation page (UfrmMainDesignCarryNote_test.cpp); stale results while a field is refused or
+// a search runs long, and which field a check marks (UfrmMainDesignStale_test.cpp); the keyboard
+// (UfrmMainDesignKeys_test.cpp). Expected numbers are written with a point and localized per run.
 #pragma once
 
 #include "window_suite.h"
@@ -38,6 +39,22 @@ private slots:
     void carryNoteLastsUntilAnEntry();
     void carryNoteFollowsEachCarry();
     void carryNoteFitsThePage();
+
+    void refusedFieldLeavesResultsStale();
+    void longSearchShowsResultsStale();
+    void typedFieldIsMarked_data();
+    void typedFieldIsMarked();
+    void counterBeyondLimitIsRefused();
+
+    void returnOnRowCarries_data();
+    void returnOnRowCarries();
+    void returnOnFocusedButton();
+    void tableFocusIsFramed_data();
+    void tableFocusIsFramed();
+    void mnemonicsReachTheirControls_data();
+    void mnemonicsReachTheirControls();
+    void mnemonicsOfTabsAndButtons();
+    void mnemonicsDoNotClash();
 
 private:
     void CarryFirstRow(const QStringList& steps);

@@ -4,6 +4,7 @@
 // on the rendered pixels), pictures show the page through their transparent corners, and the
 // About window's web link sits on the window's own colour rather than in a box.
 #include "palettes.h"
+#include "scratch_settings.h"
 #include "ui/UfrmAbout.h"
 #include "ui/UfrmAboutMemory.h"
 #include "ui/UfrmMain.h"
@@ -199,6 +200,7 @@ void PaletteContrastTest::Palettes() {
 }
 
 void PaletteContrastTest::mainWindow() {
+    UseScratchSettings();
     TfrmMain main(NumberSeparators{".", " "});
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));

@@ -3,7 +3,10 @@
 //   karvel_screenshots [--dark] <folder>
 // With --dark the windows are drawn by the Fusion style with the dark palette commonly given to
 // it, to look at them as users of dark desktops see them.
-// Run it under the offscreen platform (QT_QPA_PLATFORM=offscreen) or on a display.
+// Run it under the offscreen platform (QT_QPA_PLATFORM=offscreen) or on a display. Under the
+// plain offscreen platform the screen is a 1920 x 1080 one (960 x 540 at QT_SCALE_FACTOR=2), the
+// designer page's window opens as it would there, and the user's settings are neither read nor
+// written: the pictures are the same on every machine.
 #include "karvel_resources.h"
 #include "ui/UfrmAbout.h"
 #include "ui/UfrmMain.h"
@@ -13,18 +16,36 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
+#include <QSettings>
 #include <QStyleFactory>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
 
 namespace {
+
+// The screen the offscreen platform gives the windows, when it was not given one.
+void UseFullHdScreen(const QTemporaryDir& scratch) {
+    if (qgetenv("QT_QPA_PLATFORM") != "offscreen" || !scratch.isValid()) {
+        return;
+    }
+    QFile config(scratch.filePath(QStringLiteral("screen.json")));
+    if (!config.open(QIODevice::WriteOnly)) {
+        return;
+    }
+    config.write(R"({"screens": [{"name": "screenshots", "x": 0, "y": 0, "width": 1920,)"
+                 R"( "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    config.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+}
 
 bool Save(QWidget* window, const QDir& folder, const QString& name) {
     const QString path = folder.filePath(name);
@@ -36,7 +57,8 @@ bool Save(QWidget* window, const QDir& folder, const QString& name) {
     return true;
 }
 
-// The designer page once its first search has delivered, on its task tab and on its limits tab.
+// The designer page once its first search has delivered, at the size it opens at on its task
+// tab and on its limits tab, and with the window made larger by hand.
 bool SaveDesignPage(QWidget& main, QTabWidget* pages, const QDir& folder) {
     pages->setCurrentIndex(2);
     const auto* worker = main.findChild<karvel::DesignWorker*>();
@@ -46,6 +68,10 @@ bool SaveDesignPage(QWidget& main, QTabWidget* pages, const QDir& folder) {
     tabs->setCurrentIndex(1);
     ok = Save(&main, folder, QStringLiteral("main-design-limits.png")) && ok;
     tabs->setCurrentIndex(0);
+    const QSize opening = main.size();
+    main.resize(opening + QSize(240, 160));
+    ok = Save(&main, folder, QStringLiteral("main-design-larger.png")) && ok;
+    main.resize(opening);
     return ok;
 }
 
@@ -87,7 +113,10 @@ void UseDarkPalette() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    const QTemporaryDir scratch;
+    UseFullHdScreen(scratch);
     QApplication application(argc, argv);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, scratch.path());
     QApplication::setApplicationName(QStringLiteral("Karvel"));
     QApplication::setWindowIcon(karvel::AppIcon());
     const bool dark = argc == 3 && QByteArray(argv[1]) == "--dark";

@@ -232,18 +232,20 @@ DesignPage DefaultDesignPage(const NumberSeparators& seps) {
     return page;
 }
 
-DesignEntry ReadDesignPage(const DesignPage& page, const NumberSeparators& seps) {
+DesignEntry ReadDesignPage(const DesignPage& page, const NumberSeparators& seps,
+                           std::optional<DesignField> typed) {
     PageReader in(page, seps);
     DesignEntry entry;
     entry.request = ReadRequest(page, in);
     entry.refusals = std::move(in.refusals);
     // A field that did not read keeps that reason; NaN in its place keeps ValidateDesign from
-    // judging the other fields against it. The lists and the counter offer only values the
-    // request accepts, so a refusal can only land on a text field.
-    for (const DesignRefusal& r : ValidateDesign(entry.request, seps)) {
+    // judging the other fields against it. The lists offer only values the request accepts, so
+    // a refusal can only land on a text field or on the counter, which takes any number typed.
+    for (const DesignRefusal& r : ValidateDesign(entry.request, seps, typed)) {
         const bool known = std::any_of(entry.refusals.begin(), entry.refusals.end(),
                                        [&](const auto& x) { return x.field == r.field; });
-        if (FieldRow(r.field).control == FieldControl::Edit && !known) {
+        const FieldControl control = FieldRow(r.field).control;
+        if ((control == FieldControl::Edit || control == FieldControl::Counter) && !known) {
             entry.refusals.push_back({r.field, r.reason});
         }
     }
@@ -267,14 +269,35 @@ std::vector<DesignRowTexts> DesignRows(const DesignRequest& request, const Desig
     return rows;
 }
 
+std::string DesignRefusalText(const std::vector<DesignPageRefusal>& refusals,
+                              std::optional<DesignField> typed) {
+    if (refusals.empty()) {
+        return {};
+    }
+    const auto named = std::find_if(refusals.begin(), refusals.end(),
+                                    [typed](const auto& r) { return r.field == typed; });
+    const DesignPageRefusal& shown = named != refusals.end() ? *named : refusals.front();
+    std::string text = "«" + std::string(FieldRow(shown.field).spoken) + "»: " + shown.reason;
+    if (refusals.size() > 1) {
+        text += " (еще ошибок: " + std::to_string(refusals.size() - 1) + ")";
+    }
+    return text;
+}
+
 std::string DesignStatusText(const DesignRequest& request, const DesignResult& result) {
     if (result.candidates.empty()) {
         return DesignEmptyReason(request, result);
     }
     const auto fitting = std::count_if(result.candidates.begin(), result.candidates.end(),
                                        [](const DesignCandidate& d) { return d.fits; });
-    return "Найдено делителей: " + std::to_string(result.candidates.size()) +
-           ", в окне: " + std::to_string(fitting);
+    const std::string found = std::to_string(result.candidates.size());
+    const std::string inWindow = ", в окне: " + std::to_string(fitting);
+    // A search stops as soon as nothing better can come, so a full list says nothing of the
+    // dividers beyond it; a shorter one is all there are, since the search then met them all.
+    if (result.candidates.size() < static_cast<std::size_t>(request.count)) {
+        return "Найдены все делители: " + found + inWindow;
+    }
+    return "Показаны лучшие " + found + " (предел «Строк»)" + inWindow;
 }
 
 } // namespace karvel

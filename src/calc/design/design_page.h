@@ -115,9 +115,21 @@ struct DesignEntry {
 // field that is empty ("Введите значение") or any text that is not a number ("Не число"), or a
 // value that leaves the range of a double in its unit, is refused; empty limit, output-resistance
 // and load fields mean no limit and no load. What reads is then checked by ValidateDesign,
-// whose refusals land on the text fields they name. Example: edWantedDesign "15" with
-// edUoDesign "12" -> {Wanted, "Напряжение должно быть меньше напряжения питания"}.
-DesignEntry ReadDesignPage(const DesignPage& page, const NumberSeparators& seps);
+// whose refusals land on the text fields and the counter they name; `typed`, the field the user
+// changed last, takes the mark of a check between it and another field (ValidateDesign).
+// Examples: edWantedDesign "15" with edUoDesign "12" -> {Wanted, "Напряжение должно быть
+// меньше напряжения питания"}; spnCountDesign 1001 -> {Count, "Число строк должно быть от 1 до
+// 1000"}.
+DesignEntry ReadDesignPage(const DesignPage& page, const NumberSeparators& seps,
+                           std::optional<DesignField> typed = std::nullopt);
+
+// What the status line says while fields are refused: the field `typed` names if it is among
+// them, else the first, by the name a screen reader gives it, with its reason, and how many
+// more there are. Example: {Wanted, "Напряжение должно быть меньше напряжения питания"} ->
+// "«Нужное напряжение»: Напряжение должно быть меньше напряжения питания"; with one more
+// refusal, " (еще ошибок: 1)" after it. Empty when nothing is refused.
+std::string DesignRefusalText(const std::vector<DesignPageRefusal>& refusals,
+                              std::optional<DesignField> typed = std::nullopt);
 
 // The texts of one table row, named after the columns.
 struct DesignRowTexts {
@@ -147,8 +159,11 @@ std::array<std::string, kDesignColumnCount> DesignHeader(WantedSide side);
 std::vector<DesignRowTexts> DesignRows(const DesignRequest& request, const DesignResult& result,
                                        const NumberSeparators& seps);
 
-// The status line under the table: "Найдено делителей: 20, в окне: 12", or the reason nothing
-// was found (DesignEmptyReason).
+// The status line under the table, as far as the search knows: a list shorter than the
+// request's count holds every divider there is ("Найдены все делители: 7, в окне: 5"); a full
+// one holds the best, and the search, which stops once nothing better can come, does not know
+// how many others there are ("Показаны лучшие 20 (предел «Строк»), в окне: 12"). Else the
+// reason nothing was found (DesignEmptyReason).
 std::string DesignStatusText(const DesignRequest& request, const DesignResult& result);
 
 } // namespace karvel

@@ -15,6 +15,7 @@ namespace {
 // нуля".
 constexpr std::string_view kValueMustBe = "Значение должно быть";
 constexpr std::string_view kMinAboveMax = "Минимум больше максимума";
+constexpr std::string_view kMaxBelowMin = "Максимум меньше минимума";
 
 bool Within(double x, const FieldLimits& l) {
     if (!std::isfinite(x)) {
@@ -26,8 +27,22 @@ bool Within(double x, const FieldLimits& l) {
     return (l.minIncluded ? x >= l.min : x > l.min) && (l.maxIncluded ? x <= l.max : x < l.max);
 }
 
+// One side of a check between two fields: the field and the reason it shows when marked.
+struct Side {
+    DesignField field;
+    std::string_view reason;
+};
+
 class Refusals {
 public:
+    explicit Refusals(std::optional<DesignField> typed) : typed_(typed) {}
+
+    // A check between two fields failed: the typed one is marked if it is one of them, else the
+    // first.
+    void AddBetween(Side first, Side second) {
+        const Side& marked = typed_ == second.field ? second : first;
+        Add(marked.field, marked.reason);
+    }
     void Add(DesignField field, std::string_view reason) {
         if (!Refused(field)) { // the first reason of a field is the one shown
             list_.push_back({field, std::string(reason)});
@@ -44,6 +59,7 @@ public:
     }
 
 private:
+    std::optional<DesignField> typed_;
     std::vector<DesignRefusal> list_;
 };
 
@@ -68,7 +84,7 @@ void CheckFields(const DesignRequest& q, const NumberSeparators& seps, Refusals&
         const std::optional<double> lo = row.value.fetch(q);
         const std::optional<double> hi = FieldRow(*row.rangeMax).value.fetch(q);
         if (lo && hi && *lo > *hi) {
-            out.Add(row.field, kMinAboveMax);
+            out.AddBetween({row.field, kMinAboveMax}, {*row.rangeMax, kMaxBelowMin});
         }
     }
 }
@@ -78,16 +94,20 @@ void CheckFields(const DesignRequest& q, const NumberSeparators& seps, Refusals&
 void CheckTogether(const DesignRequest& q, Refusals& out) {
     const bool wantedOk = !out.Refused(DesignField::Wanted);
     if (wantedOk && !out.Refused(DesignField::Uo) && q.wanted >= q.uo) {
-        out.Add(DesignField::Wanted, "Напряжение должно быть меньше напряжения питания");
+        out.AddBetween(
+            {DesignField::Wanted, "Напряжение должно быть меньше напряжения питания"},
+            {DesignField::Uo, "Напряжение питания должно быть больше нужного напряжения"});
     }
     const bool windowOk = !out.Refused(DesignField::WindowMin) &&
                           !out.Refused(DesignField::WindowMax) && Positive(q.wanted);
     if (q.windowMode == WindowMode::Limits && windowOk) {
         if (q.windowMin > q.wanted) {
-            out.Add(DesignField::WindowMin, "Минимум окна выше нужного напряжения");
+            out.AddBetween({DesignField::WindowMin, "Минимум окна выше нужного напряжения"},
+                           {DesignField::Wanted, "Напряжение ниже минимума окна"});
         }
         if (q.windowMax < q.wanted) {
-            out.Add(DesignField::WindowMax, "Максимум окна ниже нужного напряжения");
+            out.AddBetween({DesignField::WindowMax, "Максимум окна ниже нужного напряжения"},
+                           {DesignField::Wanted, "Напряжение выше максимума окна"});
         }
     }
     const bool partsOk = !out.Refused(DesignField::PartMin) && !out.Refused(DesignField::PartMax);
@@ -110,8 +130,9 @@ VoltageWindow WantedWindow(const DesignRequest& request) {
 }
 
 std::vector<DesignRefusal> ValidateDesign(const DesignRequest& request,
-                                          const NumberSeparators& seps) {
-    Refusals out;
+                                          const NumberSeparators& seps,
+                                          std::optional<DesignField> typed) {
+    Refusals out(typed);
     CheckFields(request, seps, out);
     CheckTogether(request, out);
     return std::move(out).Sorted();

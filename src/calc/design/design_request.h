@@ -171,8 +171,17 @@ VoltageWindow WantedWindow(const DesignRequest& request);
 // above zero), a minimum to its maximum; then a wanted voltage must lie below the supply and
 // within window limits, and the part limits must hold a value of the series (both fields are
 // named). Non-finite numbers are refused like numbers out of their limits.
-// Example: uo 5, wanted 6 -> {Wanted, "Напряжение должно быть меньше напряжения питания"}.
+//
+// A check between two fields (the wanted voltage against the supply or a window limit, a
+// minimum against its maximum) marks the one `typed` names, when it is one of the two, with a
+// reason worded for it: that is the field the user has just changed, and the other was fine
+// before. Otherwise it marks the field named first below.
+// Examples: uo 5, wanted 6 -> {Wanted, "Напряжение должно быть меньше напряжения питания"};
+// the same typed Uo -> {Uo, "Напряжение питания должно быть больше нужного напряжения"};
+// window limits 3.234..3.366, wanted 4 -> {WindowMax, "Максимум окна ниже нужного напряжения"},
+// typed Wanted -> {Wanted, "Напряжение выше максимума окна"}.
 std::vector<DesignRefusal> ValidateDesign(const DesignRequest& request,
-                                          const NumberSeparators& seps);
+                                          const NumberSeparators& seps,
+                                          std::optional<DesignField> typed = std::nullopt);
 
 } // namespace karvel

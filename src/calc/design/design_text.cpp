@@ -40,6 +40,16 @@ bool Carries(const SignificantDigits& s, int digits) {
     return s.d[digits] >= '5';
 }
 
+// The units of currents and powers shown on the designer's page: the calculation page's, then
+// nano, which only the designer shows.
+constexpr std::array<std::string_view, kRangeCount + 1> kShownCurrUnits{"кА", "А", "мА", "мкА",
+                                                                        "нА"};
+constexpr std::array<std::string_view, kRangeCount + 1> kShownPowerUnits{"кВт", "Вт", "мВт", "мкВт",
+                                                                         "нВт"};
+static_assert(kShownCurrUnits[kRangeCount - 1] == CurrUnits[kRangeCount - 1] &&
+              kShownPowerUnits[kRangeCount - 1] == PowerUnits[kRangeCount - 1]);
+constexpr double kNano = 1e-9;
+
 int FloorToThree(int e) {
     return (e >= 0 ? e / 3 : (e - 2) / 3) * 3;
 }
@@ -60,8 +70,23 @@ std::span<const std::string_view> DesignUnitTexts(DesignUnitKind kind) {
     return ResUnits;
 }
 
+int DesignShownUnitCount(DesignUnitKind kind) {
+    const bool nano = kind == DesignUnitKind::Current || kind == DesignUnitKind::Power;
+    return kRangeCount + (nano ? 1 : 0);
+}
+
 std::string_view DesignUnitText(DesignUnitKind kind, int unit) {
-    return DesignUnitTexts(kind)[static_cast<std::size_t>(unit)];
+    const auto at = static_cast<std::size_t>(unit);
+    switch (kind) {
+    case DesignUnitKind::Current:
+        return kShownCurrUnits[at];
+    case DesignUnitKind::Power:
+        return kShownPowerUnits[at];
+    case DesignUnitKind::Voltage:
+    case DesignUnitKind::Resistance:
+        break;
+    }
+    return DesignUnitTexts(kind)[at];
 }
 
 int DesignUnitExponent(DesignUnitKind kind, int unit) {
@@ -69,6 +94,9 @@ int DesignUnitExponent(DesignUnitKind kind, int unit) {
 }
 
 double DesignUnitSize(DesignUnitKind kind, int unit) {
+    if (unit >= kRangeCount) {
+        return kNano;
+    }
     return kind == DesignUnitKind::Resistance ? ResDivisor[unit] : UnitDivisor[unit];
 }
 
@@ -86,7 +114,7 @@ ScaledNumber ScaleNumber(double x, DesignUnitKind kind, int digits, const Number
     const SignificantDigits s = TakeDigits(x);
     const int e = s.exp10 + (Carries(s, digits) ? 1 : 0);
     const int top = TopExponent(kind);
-    const int group = std::clamp(FloorToThree(e), top - 3 * (kRangeCount - 1), top);
+    const int group = std::clamp(FloorToThree(e), top - 3 * (DesignShownUnitCount(kind) - 1), top);
     ScaledNumber out;
     out.unit = (top - group) / 3;
     out.decimals = std::max(0, digits - 1 - (e - group));

@@ -14,15 +14,21 @@ namespace karvel {
 // its mantissa between 1 and 999, to a set number of significant digits, with the caller's
 // decimal separator. The units are those of units.h, by range index: for voltages, currents
 // and powers 0 is kilo, 1 the base unit, 2 milli, 3 micro; for resistances 0 is mega, 1 kilo,
-// 2 the ohm, 3 milli. Every number reads back through ReadNumber to the value it shows.
+// 2 the ohm, 3 milli. Currents and powers are shown down to one unit more, 4 nano, which the
+// designer's small dividers reach (a few hundred nanoamperes through megohms) and which no field
+// is typed in. Every number reads back through ReadNumber to the value it shows.
 
 enum class DesignUnitKind { Voltage, Current, Power, Resistance };
 
-// The captions of a kind's units by range index, and one of them: DesignUnitText(Resistance,
-// 1) = "кОм".
+// The captions of the units a kind's fields are typed in, by range index (the unit menus).
 std::span<const std::string_view> DesignUnitTexts(DesignUnitKind kind);
+// How many units a kind's values are shown in: kRangeCount, one more for currents and powers.
+int DesignShownUnitCount(DesignUnitKind kind);
+// The caption of a unit a value is shown in: DesignUnitText(Resistance, 1) = "кОм",
+// DesignUnitText(Current, 4) = "нА".
 std::string_view DesignUnitText(DesignUnitKind kind, int unit);
-// The size of one display unit in base units: DesignUnitSize(Voltage, 2) = 0.001.
+// The size of one unit in base units: DesignUnitSize(Voltage, 2) = 0.001, DesignUnitSize(Power,
+// 4) = 1e-9.
 double DesignUnitSize(DesignUnitKind kind, int unit);
 // Its power of ten: DesignUnitExponent(Voltage, 2) = -3, DesignUnitExponent(Resistance, 0) = 6.
 int DesignUnitExponent(DesignUnitKind kind, int unit);
@@ -34,12 +40,13 @@ struct ScaledNumber {
 };
 
 // x > 0 (base units) to `digits` significant digits, rounded half away from zero, in the unit
-// that puts the rounded mantissa in [1, 1000) where the kind has such a unit (else the nearest
+// that puts the rounded mantissa in [1, 1000) where the kind shows such a unit (else the nearest
 // one: 0.5 uV is "0,5000" uV at four digits). Examples with a comma separator:
 //   ScaleNumber(4700, Resistance, 2) -> {"4,7", 1 (кОм), 1}
 //   ScaleNumber(470, Resistance, 2) -> {"470", 2 (Ом), 0}
 //   ScaleNumber(0.999996, Voltage, 4) -> {"1,000", 1 (В), 3}
 //   ScaleNumber(0.0123, Current, 3) -> {"12,3", 2 (мА), 1}
+//   ScaleNumber(2.88e-7, Current, 3) -> {"288", 4 (нА), 0}
 ScaledNumber ScaleNumber(double x, DesignUnitKind kind, int digits, const NumberSeparators& seps);
 
 // x (base units) in a given unit with exactly `decimals` decimals: NumberInUnit(3.2515, Voltage,

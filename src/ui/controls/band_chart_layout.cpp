@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace karvel {
 namespace {
@@ -39,23 +40,31 @@ ChartScale ScaleOf(std::span<const ChartBand> bands, const ChartAxis& axis, cons
             high = std::max(high, bands[static_cast<std::size_t>(place.row)].high);
         }
     }
+    ChartScale scale;
     if (const double reach = (windowHigh - windowLow) * kBandReach; reach > 0) {
-        low = std::max(low, windowLow - reach);
-        high = std::min(high, windowHigh + reach);
+        scale.reachLow = windowLow - reach;
+        scale.reachHigh = windowHigh + reach;
+        low = std::max(low, scale.reachLow);
+        high = std::min(high, scale.reachHigh);
     }
     double margin = (high - low) * kMargin;
     if (margin == 0) {
         margin = low == 0 ? 1 : std::abs(low) / 100;
     }
-    return {low - margin, high + margin, plot.left(), plot.width()};
+    scale.low = low - margin;
+    scale.high = high + margin;
+    scale.left = plot.left();
+    scale.width = plot.width();
+    return scale;
 }
 
 ChartRowShape RowShape(const ChartBand& band, const ChartRowPlace& place, const ChartScale& scale,
                        const QRectF& plot, bool selected) {
     const double middle = place.top + place.height / 2;
     const double thickness = place.height * kBarShare * (selected ? kSelectedThickening : 1);
-    const double low = scale.X(band.low);
-    const double high = scale.X(band.high);
+    constexpr double kBeyond = std::numeric_limits<double>::infinity();
+    const double low = band.low < scale.reachLow ? -kBeyond : scale.X(band.low);
+    const double high = band.high > scale.reachHigh ? kBeyond : scale.X(band.high);
     const double left = std::clamp(low, plot.left(), plot.right() - 1);
     const double right = std::clamp(high, plot.left(), plot.right());
     ChartRowShape shape;

@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QString>
 #include <functional>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -51,6 +52,10 @@ struct ChartScale {
     double high = 1;
     double left = 0;
     double width = 1;
+    // How far the bands may widen the scale: a band beyond is cut at the plot's edge, though
+    // its end would fall within the margin.
+    double reachLow = -std::numeric_limits<double>::infinity();
+    double reachHigh = std::numeric_limits<double>::infinity();
     double X(double value) const { return left + (value - low) / (high - low) * width; }
 };
 

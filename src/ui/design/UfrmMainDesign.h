@@ -6,18 +6,21 @@
 #include "calc/design/design_page.h"
 #include "ui/form/accessible_texts.h"
 
+#include <QString>
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <span>
 
 class QAction;
+class QBoxLayout;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QModelIndex;
 class QPushButton;
 class QShowEvent;
-class QTableView;
 class QTimer;
 
 namespace karvel {
@@ -25,6 +28,7 @@ namespace karvel {
 class DesignTableModel;
 class DesignWorker;
 class TBandChart;
+class TFramedTable;
 class TNestedTabs;
 class TPopupMenu;
 
@@ -35,16 +39,23 @@ class TPopupMenu;
 // How a change travels: every edit, unit choice, list, box and counter reaches DesignChange,
 // which copies the page into a DesignPage of plain strings (ReadPage, one loop over the core's
 // field table, design_fields.h) and reads it with the core (ReadDesignPage,
-// calc/design/design_page.h). A refused field turns red with the reason in its tool tip and nothing
-// else changes; otherwise the request goes to the DesignWorker, which searches on a thread of its
-// own, drops a search that a newer change replaced, and hands the newest result back (Found). Found
-// fills the table model, the status line and the picture; a search that takes longer than 100 ms
-// first shows that it is running. "В расчет" and a double click hand a divider of two parts to the
-// main window (CarryRequested), which enters it into the calculation page as a user would.
+// calc/design/design_page.h), telling it which field the user typed in last. A refused field
+// turns red with the reason in its tool tip, the status line names it and says why, and the
+// results show as stale: greyed, neither carried nor copied, so that what they answer is never
+// mistaken for what the fields ask. Otherwise the request goes to the DesignWorker, which
+// searches on a thread of its own, drops a search that a newer change replaced, and hands the
+// newest result back (Found). Found fills the table model, the status line and the picture; a
+// search that takes longer than 100 ms first shows that it is running, and the results then
+// show as stale too. "В расчет", a double click or Return on a row hand a divider of two parts
+// to the main window (CarryRequested), which enters it into the calculation page as a user
+// would.
 //
 // The page is light until it is first shown: its controls, menus and worker are built then
-// (Build), so that they cost the program's start nothing. Where things are: building and
-// layout (UfrmMainDesign.cpp), the fields with their units and red marks
+// (Build), so that they cost the program's start nothing. It is laid out with Qt's layouts, and
+// its size hint is what it needs to show every column of its table and twelve rows: the main
+// window takes that size, or the one the user gave it, while the page is shown. Where things
+// are: the page and its results' layout (UfrmMainDesign.cpp), its tabs
+// (UfrmMainDesignTabs.cpp), the fields with their units and red marks
 // (UfrmMainDesignFields.cpp), the search, table, picture and buttons
 // (UfrmMainDesignResults.cpp).
 class TDesignPage : public QWidget {
@@ -57,6 +68,9 @@ public:
 
     // Whether the page has been shown and its controls exist.
     bool Built() const { return FBuilt; }
+    // Builds the page's controls and fills its table with the start request's dividers, if not
+    // done yet: when it is first shown, or before the window measures it for its size.
+    void Build();
 
 signals:
     // "В расчет" on a divider of two single parts.
@@ -66,26 +80,31 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Building (UfrmMainDesign.cpp). A field's control is created under the name the core's
-    // field table gives it, with its unit label after it.
-    void Build();
+    // Building: the page and its results (UfrmMainDesign.cpp), the two tabs
+    // (UfrmMainDesignTabs.cpp). A field's control is created under the name the core's field
+    // table gives it, with its unit label after it.
     void CreateTaskPage(QWidget* page);
-    void CreateWindowRow(QWidget* page);
+    void CreateWindowRow(QWidget* page, QHBoxLayout* row);
     void CreateLimitsPage(QWidget* page);
-    void CreateResults(QWidget* body);
-    QLineEdit* CreateFieldEdit(QWidget* page, DesignField field, int left, int row, int width);
-    QLabel* CreateRange(QWidget* page, DesignField min, const char* dash, int left, int row,
-                        int width);
-    QComboBox* CreateList(QWidget* page, DesignField field, int left, int row, int width);
+    void CreateResults(QWidget* body, QBoxLayout* page);
+    static QPushButton* CreateButton(QWidget* body, const char* name, int width,
+                                     const char* caption);
+    QLineEdit* CreateFieldEdit(QWidget* page, DesignField field, int width);
+    // A range's controls in their order on the screen: minimum, its unit, the dash, maximum and
+    // its unit.
+    using RangeRow = std::array<QWidget*, 5>;
+    static constexpr std::size_t kRangeDash = 2;
+    RangeRow CreateRange(QWidget* page, DesignField min, const char* dash, int width);
+    QComboBox* CreateList(QWidget* page, DesignField field, int width);
     void SetPageTabOrder();
     using Handler = void (TDesignPage::*)();
     static Handler ListHandler(DesignField field);
     void ConnectPage();
     void ShowWindowMode(WindowMode mode);
+    static QString LimitsTabText(int limitsInUse);
 
     // Fields (UfrmMainDesignFields.cpp). Every loop over the fields walks the core's table.
     QWidget* Control(DesignField field) const { return FControls[static_cast<std::size_t>(field)]; }
-    QLineEdit* Edit(DesignField field) const;
     QLabel* UnitLabel(DesignField field) const { return FUnits[static_cast<std::size_t>(field)]; }
     static std::span<const AccessibleControl> PageTexts();
     void CreateUnitMenus();
@@ -96,6 +115,7 @@ private:
     void WriteUnits(const DesignPage& page);
     void MarkRefusals(const std::vector<DesignPageRefusal>& refusals);
     void ShowLimitsInUse(const DesignPage& page);
+    void FieldTyped(DesignField field);
     void DesignChange();
     void mnuUnitDesignClick(TPopupMenu* menu, QAction* item);
     void popMnuUnitsDesignPopup(TPopupMenu* menu);
@@ -109,7 +129,8 @@ private:
     void ShowBands(const DesignRequest& request, const DesignResult& result,
                    const std::vector<DesignRowTexts>& rows);
     void ShowBusy();
-    void ShowStatus();
+    bool Stale() const;
+    void ShowResultsState();
     void SelectionChange();
     const DesignCandidate* SelectedDivider() const;
     void btnCarryDesignClick();
@@ -119,6 +140,12 @@ private:
 
     NumberSeparators FSeparators;
     bool FBuilt = false;
+    // The field the user typed in last, for the checks between two fields, and why the fields
+    // cannot be used now (empty when they can), for the status line.
+    std::optional<DesignField> FTypedLast;
+    QString FRefusal;
+    // Whether the busy sign is up: a search for the fields as they are has run a while.
+    bool FBusyShown = false;
     // The table shown and the search it came from; nothing before the first search ends.
     bool FShown = false;
     DesignRequest FShownRequest;
@@ -140,7 +167,7 @@ private:
     QLabel* lblWindowDashDesign = nullptr;
 
     // Results.
-    QTableView* tblDesign = nullptr;
+    TFramedTable* tblDesign = nullptr;
     QLabel* lblEmptyDesign = nullptr;
     TBandChart* imgBandsDesign = nullptr;
     QLabel* lblStatusDesign = nullptr;

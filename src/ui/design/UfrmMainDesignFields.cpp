@@ -24,8 +24,8 @@ constexpr const char* kUnitHint = "Клавиша контекстного ме�
 constexpr auto kOtherTexts = std::to_array<AccessibleControl>({
     {"pcTaskDesign", "Задание и ограничения", "Стрелки влево и вправо на ярлыках — другая вкладка",
      nullptr, nullptr},
-    {"tblDesign", "Найденные делители", "Двойной щелчок переносит делитель на страницу «Расчет»",
-     nullptr, nullptr},
+    {"tblDesign", "Найденные делители",
+     "Enter или двойной щелчок переносит делитель на страницу «Расчет»", nullptr, nullptr},
     {"imgBandsDesign", "Полосы выходного напряжения",
      "Затенено допустимое окно; у каждой строки таблицы отрезок от наименьшего до наибольшего "
      "напряжения и точка номинала",
@@ -64,10 +64,6 @@ std::span<const AccessibleControl> TDesignPage::PageTexts() {
         return all;
     }();
     return texts;
-}
-
-QLineEdit* TDesignPage::Edit(DesignField field) const {
-    return qobject_cast<QLineEdit*>(Control(field));
 }
 
 // One menu per kind of unit. The limit fields have one of their own, refilled when they change
@@ -166,11 +162,12 @@ void TDesignPage::WriteUnits(const DesignPage& page) {
     DescribeUnits(this, PageTexts());
 }
 
-// A refused field turns red and tells why in its tool tip; every other field is clear.
+// A refused text field or counter turns red and tells why in its tool tip; every other one is
+// clear.
 void TDesignPage::MarkRefusals(const std::vector<DesignPageRefusal>& refusals) {
     for (const DesignFieldRow& row : DesignFields()) {
-        QLineEdit* edit = Edit(row.field);
-        if (edit == nullptr) {
+        QWidget* field = Control(row.field);
+        if (row.control != FieldControl::Edit && row.control != FieldControl::Counter) {
             continue;
         }
         QString reason;
@@ -179,10 +176,10 @@ void TDesignPage::MarkRefusals(const std::vector<DesignPageRefusal>& refusals) {
                 reason = Text(refusal.reason);
             }
         }
-        if (IsRed(edit) != !reason.isEmpty()) {
-            SetRed(edit, !reason.isEmpty());
+        if (IsRed(field) != !reason.isEmpty()) {
+            SetRed(field, !reason.isEmpty());
         }
-        edit->setToolTip(reason);
+        field->setToolTip(reason);
     }
     DescribeUnits(this, PageTexts());
 }
@@ -190,16 +187,23 @@ void TDesignPage::MarkRefusals(const std::vector<DesignPageRefusal>& refusals) {
 // The limits tab names how many limits are in force while its fields are out of sight.
 void TDesignPage::ShowLimitsInUse(const DesignPage& page) {
     pcTaskDesign->setTabText(pcTaskDesign->indexOf(tsLimitsDesign),
-                             Text(DesignLimitsCaption(DesignLimitsInUse(page))));
+                             LimitsTabText(DesignLimitsInUse(page)));
+}
+
+void TDesignPage::FieldTyped(DesignField field) {
+    FTypedLast = field;
+    DesignChange();
 }
 
 // Any change of the page: a search for what it asks now, or, when a field cannot be used, its
-// red mark and no search at all; the table keeps what it shows.
+// red mark, its reason on the status line and no search at all; the table keeps what it shows,
+// as stale.
 void TDesignPage::DesignChange() {
     const DesignPage page = ReadPage();
-    const DesignEntry entry = ReadDesignPage(page, FSeparators);
+    const DesignEntry entry = ReadDesignPage(page, FSeparators, FTypedLast);
     ShowLimitsInUse(page);
     MarkRefusals(entry.refusals);
+    FRefusal = Text(DesignRefusalText(entry.refusals, FTypedLast));
     if (entry.refusals.empty()) {
         StartSearch(entry.request);
     } else {
@@ -207,11 +211,17 @@ void TDesignPage::DesignChange() {
     }
 }
 
+// A unit chosen changes its field's value as typing does.
 void TDesignPage::mnuUnitDesignClick(TPopupMenu* menu, QAction* item) {
     item->setChecked(true);
     if (auto* label = qobject_cast<QLabel*>(menu->PopupComponent())) {
         label->setText(item->text());
         SetTag(label, Tag(item));
+        for (const DesignFieldRow& row : DesignFields()) {
+            if (UnitLabel(row.field) == label) {
+                FTypedLast = row.field;
+            }
+        }
     }
     DescribeUnits(this, PageTexts());
     DesignChange();

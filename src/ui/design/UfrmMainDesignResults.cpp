@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The results of the designer page: the search on the worker with its busy sign, the table, the
-// status line and the picture of the bands, and the two buttons with the double click.
+// status line and the picture of the bands, their stale state while they do not answer the
+// fields, and the two buttons with the double click and Return on a row.
 #include "calc/design/design_axis.h"
 #include "calc/design/design_table_data.h"
 #include "ui/controls/band_chart.h"
+#include "ui/controls/framed_table.h"
 #include "ui/design/UfrmMainDesign.h"
 #include "ui/design/design_table_model.h"
 #include "ui/design/design_worker.h"
@@ -13,7 +15,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableView>
 #include <QTimer>
 
 namespace karvel {
@@ -37,22 +38,24 @@ constexpr std::size_t kBandColumn = [] {
 void TDesignPage::StartSearch(const DesignRequest& request) {
     FWorker->Start(request);
     FBusyTimer->start();
+    ShowResultsState();
 }
 
 void TDesignPage::StopSearch() {
     FWorker->Stop();
     FBusyTimer->stop();
-    ShowStatus();
+    FBusyShown = false;
+    ShowResultsState();
 }
 
 void TDesignPage::ShowBusy() {
-    if (FWorker->Busy()) {
-        lblStatusDesign->setText(QString::fromUtf8(kBusy));
-    }
+    FBusyShown = FWorker->Busy();
+    ShowResultsState();
 }
 
 void TDesignPage::Found(const DesignRequest& request, const DesignResult& result) {
     FBusyTimer->stop();
+    FBusyShown = false;
     FShown = true;
     FShownRequest = request;
     FShownResult = result;
@@ -62,13 +65,11 @@ void TDesignPage::Found(const DesignRequest& request, const DesignResult& result
     const bool empty = result.candidates.empty();
     tblDesign->setVisible(!empty);
     lblEmptyDesign->setVisible(empty);
-    btnCopyDesign->setEnabled(!empty);
     if (!empty) {
         tblDesign->resizeColumnsToContents();
         tblDesign->selectRow(0);
     }
-    ShowStatus();
-    SelectionChange();
+    ShowResultsState();
 }
 
 // Each row's band with the table's text of it for its tool tip, and the window with its numbers.
@@ -88,12 +89,32 @@ void TDesignPage::ShowBands(const DesignRequest& request, const DesignResult& re
                               Text(axis.wanted), Text(axis.max), Text(axis.unit)});
 }
 
-// How many dividers the table holds, or in the table's place why it holds none.
-void TDesignPage::ShowStatus() {
-    const QString status = FShown ? Text(DesignStatusText(FShownRequest, FShownResult)) : QString();
+// The results belong to the fields unless one is refused or the search for them has run a
+// while; then they stay in sight, greyed, so that nothing moves while the user mends a field,
+// and cannot be chosen, carried or copied.
+bool TDesignPage::Stale() const {
+    return !FRefusal.isEmpty() || FBusyShown;
+}
+
+// The status line says why the fields cannot be used, that a search runs, or what the table
+// holds; in the table's place, why it holds nothing.
+void TDesignPage::ShowResultsState() {
+    const bool stale = Stale();
+    for (QWidget* result : {static_cast<QWidget*>(tblDesign), static_cast<QWidget*>(imgBandsDesign),
+                            static_cast<QWidget*>(lblEmptyDesign)}) {
+        result->setEnabled(!stale);
+    }
+    const QString found = FShown ? Text(DesignStatusText(FShownRequest, FShownResult)) : QString();
     const bool empty = FShown && FShownResult.candidates.empty();
-    lblStatusDesign->setText(empty ? QString() : status);
-    lblEmptyDesign->setText(empty ? status : QString());
+    lblEmptyDesign->setText(empty ? found : QString());
+    if (!FRefusal.isEmpty()) {
+        lblStatusDesign->setText(FRefusal);
+    } else if (FBusyShown) {
+        lblStatusDesign->setText(QString::fromUtf8(kBusy));
+    } else {
+        lblStatusDesign->setText(empty ? QString() : found);
+    }
+    SelectionChange();
 }
 
 const DesignCandidate* TDesignPage::SelectedDivider() const {
@@ -104,17 +125,20 @@ const DesignCandidate* TDesignPage::SelectedDivider() const {
     return &FShownResult.candidates[static_cast<std::size_t>(current.row())];
 }
 
-// Only a divider of two parts can be carried; the button says why it cannot.
+// Only a divider of two parts can be carried, and only from results that are not stale; the
+// button says why a divider of three cannot.
 void TDesignPage::SelectionChange() {
+    const bool stale = Stale();
     const DesignCandidate* divider = SelectedDivider();
     const bool three = divider != nullptr && divider->PartCount() > 2;
-    btnCarryDesign->setEnabled(divider != nullptr && !three);
+    btnCarryDesign->setEnabled(!stale && divider != nullptr && !three);
     btnCarryDesign->setToolTip(three ? QString::fromUtf8(kThreeParts) : QString());
+    btnCopyDesign->setEnabled(!stale && !FShownResult.candidates.empty());
 }
 
 void TDesignPage::btnCarryDesignClick() {
     const DesignCandidate* divider = SelectedDivider();
-    if (divider == nullptr) {
+    if (divider == nullptr || Stale()) {
         return;
     }
     if (const auto carry = karvel::CarryToCalc(FShownRequest, *divider, FSeparators)) {
@@ -125,6 +149,9 @@ void TDesignPage::btnCarryDesignClick() {
 }
 
 void TDesignPage::btnCopyDesignClick() {
+    if (Stale()) {
+        return;
+    }
     QGuiApplication::clipboard()->setText(
         Text(DesignTableData(FShownRequest, FShownResult, FSeparators)));
 }

@@ -45,15 +45,15 @@ void FitAutoSizeLabels(QWidget* form) {
     }
 }
 
-bool IsRed(const QLineEdit* edit) {
-    return edit->palette().color(QPalette::Text) == Qt::red;
+bool IsRed(const QWidget* field) {
+    return field->palette().color(QPalette::Text) == Qt::red;
 }
 
-void SetRed(QLineEdit* edit, bool red) {
-    QPalette palette = edit->palette();
+void SetRed(QWidget* field, bool red) {
+    QPalette palette = field->palette();
     palette.setColor(QPalette::Text,
-                     red ? QColor(Qt::red) : QApplication::palette(edit).color(QPalette::Text));
-    edit->setPalette(palette);
+                     red ? QColor(Qt::red) : QApplication::palette(field).color(QPalette::Text));
+    field->setPalette(palette);
 }
 
 void SetTabOrder(std::initializer_list<QWidget*> controls) {

@@ -77,8 +77,8 @@ inline QLineEdit* CreateEdit(QWidget* parent, const char* name, DesignRect r, bo
 
 // The mark of a field the page could not use: its text in red, as a palette colour, so that
 // the field's frame and selection keep the desktop's look. Unmarked, it takes the palette's own
-// text colour again.
-bool IsRed(const QLineEdit* edit);
-void SetRed(QLineEdit* edit, bool red);
+// text colour again. A spin box passes the colour on to the field inside it.
+bool IsRed(const QWidget* field);
+void SetRed(QWidget* field, bool red);
 
 } // namespace karvel

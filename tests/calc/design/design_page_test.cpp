@@ -6,6 +6,7 @@
 #include "calc/read_value.h"
 #include "separators.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -185,6 +186,44 @@ TEST_P(PageRefusalTest, MarksTheFieldWithItsReason) {
 INSTANTIATE_TEST_SUITE_P(Fields, PageRefusalTest, ::testing::ValuesIn(PageCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// In the window's limits, a wanted voltage typed outside them marks the wanted voltage, where
+// the user is typing; the same page read without knowing what was typed marks the maximum.
+// The counter takes any number, and one beyond the limit is refused there.
+TEST(DesignPageEntry, TypedFieldAndCounterAreMarked) {
+    DesignPage page = DefaultDesignPage(kComma);
+    page.cbWindowModeDesign = WindowMode::Limits;
+    page.edWantedDesign = "4";
+    const std::vector<DesignPageRefusal> typed{
+        {DesignField::Wanted, "Напряжение выше максимума окна"}};
+    EXPECT_EQ(ReadDesignPage(page, kComma, DesignField::Wanted).refusals, typed);
+    const std::vector<DesignPageRefusal> untyped{
+        {DesignField::WindowMax, "Максимум окна ниже нужного напряжения"}};
+    EXPECT_EQ(ReadDesignPage(page, kComma).refusals, untyped);
+
+    page = DefaultDesignPage(kComma);
+    for (const int count : {0, 1001}) {
+        page.spnCountDesign = count;
+        const std::vector<DesignPageRefusal> refused{
+            {DesignField::Count, "Число строк должно быть от 1 до 1000"}};
+        EXPECT_EQ(ReadDesignPage(page, kComma).refusals, refused) << count;
+    }
+    page.spnCountDesign = 1000;
+    EXPECT_TRUE(ReadDesignPage(page, kComma).refusals.empty());
+}
+
+// The status line names the refused field the user typed, or else the first, by its spoken
+// name, and counts the others.
+TEST(DesignPageEntry, RefusalText) {
+    using F = DesignField;
+    const std::vector<DesignPageRefusal> two{{F::Uo, "Не число"}, {F::Wanted, "Введите значение"}};
+    EXPECT_EQ(DesignRefusalText(two), "«Напряжение питания Uo»: Не число (еще ошибок: 1)");
+    EXPECT_EQ(DesignRefusalText(two, F::Wanted),
+              "«Нужное напряжение»: Введите значение (еще ошибок: 1)");
+    EXPECT_EQ(DesignRefusalText(two, F::Load), DesignRefusalText(two));
+    EXPECT_EQ(DesignRefusalText({two[1]}, F::Uo), "«Нужное напряжение»: Введите значение");
+    EXPECT_EQ(DesignRefusalText({}), "");
+}
+
 // One row worked out by hand: 10 V to 1 V with 18k over 2k, 1 % parts, exact supply.
 //   band: 10 * 2.02 / (17.82 + 2.02) = 1.01815, 10 * 1.98 / (18.18 + 1.98) = 0.98214
 //   R1 at its worst sees R2 low (1.98k) and takes it at its own low end (17.82k):
@@ -247,7 +286,20 @@ TEST(DesignPageTable, StatusText) {
     q.side = WantedSide::U1;
     q.count = 2;
     const DesignResult r = FindDividers(q);
-    EXPECT_EQ(DesignStatusText(q, r), "Найдено делителей: 2, в окне: 2");
+    // The list is full: the search knows these are the best, not how many others there are.
+    EXPECT_EQ(DesignStatusText(q, r), "Показаны лучшие 2 (предел «Строк»), в окне: 2");
+    // Room for more than there are: the search met every divider, so these are all, here every
+    // pair of the four E24 values from 10 to 13 Ohm.
+    q.partMin = 10;
+    q.partMax = 13;
+    q.count = 50;
+    const DesignResult all = FindDividers(q);
+    ASSERT_EQ(all.candidates.size(), 16U);
+    const auto inWindow = std::count_if(all.candidates.begin(), all.candidates.end(),
+                                        [](const DesignCandidate& d) { return d.fits; });
+    EXPECT_EQ(DesignStatusText(q, all),
+              "Найдены все делители: " + std::to_string(all.candidates.size()) +
+                  ", в окне: " + std::to_string(inWindow));
     q.rating = 0.063;
     q.uo = 1000;
     q.wanted = 900;

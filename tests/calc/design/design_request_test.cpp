@@ -5,6 +5,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,74 @@ TEST_P(RefusalTest, NamesTheFieldAndTheReason) {
 
 INSTANTIATE_TEST_SUITE_P(Requests, RefusalTest, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A check between two fields marks the one the user changed last, when it is one of the two, in
+// words for that field; a field not in the check, or none, leaves the mark where it was.
+TEST(DesignRequest, TypedFieldTakesTheMarkOfACheckBetweenTwo) {
+    using F = DesignField;
+    struct Case {
+        double wanted, min, max, uo;
+        std::optional<F> typed;
+        std::vector<DesignRefusal> expected;
+    };
+    const Case cases[] = {
+        {4, 3.234, 3.366, 12, F::Wanted, {{F::Wanted, "Напряжение выше максимума окна"}}},
+        {4,
+         3.234,
+         3.366,
+         12,
+         F::WindowMax,
+         {{F::WindowMax, "Максимум окна ниже нужного напряжения"}}},
+        {4,
+         3.234,
+         3.366,
+         12,
+         std::nullopt,
+         {{F::WindowMax, "Максимум окна ниже нужного напряжения"}}},
+        {4, 3.234, 3.366, 12, F::Uo, {{F::WindowMax, "Максимум окна ниже нужного напряжения"}}},
+        {3, 3.234, 3.366, 12, F::Wanted, {{F::Wanted, "Напряжение ниже минимума окна"}}},
+        {3,
+         3.234,
+         3.366,
+         12,
+         F::WindowMin,
+         {{F::WindowMin, "Минимум окна выше нужного напряжения"}}},
+        {3.3, 3.4, 3.2, 12, F::WindowMax, {{F::WindowMax, "Максимум меньше минимума"}}},
+        {3.3, 3.4, 3.2, 12, F::WindowMin, {{F::WindowMin, "Минимум больше максимума"}}},
+        {3.3,
+         3.234,
+         3.366,
+         3,
+         F::Uo,
+         {{F::Uo, "Напряжение питания должно быть больше нужного напряжения"}}},
+        {3.3,
+         3.234,
+         3.366,
+         3,
+         F::Wanted,
+         {{F::Wanted, "Напряжение должно быть меньше напряжения питания"}}},
+        // Both checks of the wanted voltage fail: the supply takes its own mark, the window's
+        // stays on the window.
+        {4,
+         3.234,
+         3.366,
+         3,
+         F::Uo,
+         {{F::Uo, "Напряжение питания должно быть больше нужного напряжения"},
+          {F::WindowMax, "Максимум окна ниже нужного напряжения"}}},
+    };
+    for (const Case& c : cases) {
+        DesignRequest q;
+        q.uo = c.uo;
+        q.wanted = c.wanted;
+        q.windowMode = WindowMode::Limits;
+        q.windowMin = c.min;
+        q.windowMax = c.max;
+        EXPECT_EQ(ValidateDesign(q, kComma, c.typed), c.expected)
+            << c.wanted << " in " << c.min << ".." << c.max << ", typed "
+            << (c.typed ? static_cast<int>(*c.typed) : -1);
+    }
+}
 
 TEST(DesignRequest, ReasonsUseTheCallersSeparator) {
     DesignRequest q;

@@ -37,6 +37,12 @@ const ScaleCase kScales[] = {
     {0.00025, DesignUnitKind::Power, 3, "250", "мкВт"},
     {5e-7, DesignUnitKind::Voltage, 4, "0,5000", "мкВ"}, // below the smallest unit
     {2e6, DesignUnitKind::Voltage, 4, "2000", "кВ"},     // above the largest
+    // Currents and powers go on to nano, which only the designer shows.
+    {2.88e-7, DesignUnitKind::Current, 3, "288", "нА"},
+    {9.57e-8, DesignUnitKind::Power, 3, "95,7", "нВт"},
+    {9.9996e-7, DesignUnitKind::Power, 3, "1,00", "мкВт"}, // the carry leaves nano
+    {4e-13, DesignUnitKind::Power, 3, "0,000400", "нВт"},  // below nano
+    {1e-6, DesignUnitKind::Current, 3, "1,00", "мкА"},
 };
 
 TEST(DesignText, ScalesIntoTheUnitOfAMantissaFromOneTo999) {
@@ -72,6 +78,24 @@ TEST(DesignText, Legs) {
     EXPECT_EQ(LegText({LegKind::Parallel, {10e3, 47e3}}, Series::E24, kComma), "10 кОм ∥ 47 кОм");
     EXPECT_EQ(LegText({LegKind::Single, {4990, 0}}, Series::E96, kPoint), "4.99 кОм");
     EXPECT_EQ(LegText({LegKind::Single, {1e5, 0}}, Series::E192, kComma), "100 кОм");
+}
+
+// The units a field is typed in stay the calculation page's four; a value shown in nano reads
+// back through its unit's size.
+TEST(DesignText, NanoIsShownButNotTyped) {
+    for (const DesignUnitKind kind : {DesignUnitKind::Current, DesignUnitKind::Power}) {
+        EXPECT_EQ(DesignUnitTexts(kind).size(), 4U);
+        EXPECT_EQ(DesignShownUnitCount(kind), 5);
+        EXPECT_EQ(DesignUnitExponent(kind, 4), -9);
+        const ScaledNumber n = ScaleNumber(1.23e-7, kind, 3, kPoint);
+        double read = 0;
+        ASSERT_TRUE(ReadNumber(n.number, ".", read));
+        // One rounding in the reading and one in the multiplication by the unit.
+        EXPECT_NEAR(read * DesignUnitSize(kind, n.unit), 1.23e-7, 4e-16 * 1.23e-7);
+    }
+    for (const DesignUnitKind kind : {DesignUnitKind::Voltage, DesignUnitKind::Resistance}) {
+        EXPECT_EQ(DesignShownUnitCount(kind), 4);
+    }
 }
 
 // Every value of every series in every decade is written with the series' significant digits

@@ -1,0 +1,234 @@
+// SPDX-License-Identifier: MIT
+// The designer page's two tabs, the task and the limits: their rows of captions, fields with
+// their units, lists, the box and the counter, laid out so that a field added to the core's
+// table takes its place in a row, and the two shapes of the window row.
+#include "ui/controls/nested_tabs.h"
+#include "ui/design/UfrmMainDesign.h"
+#include "ui/form/form_builder.h"
+#include "util/qor_scale.h"
+#include "util/utf8_text.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QSpinBox>
+#include <algorithm>
+
+namespace karvel {
+namespace {
+
+// The tabs in design pixels (96 DPI). Each tab holds rows 23 pixels apart, a field 21 high,
+// each row packing its controls to the left: a further field is one more control in its row, a
+// further row one more row of its tab, a further group of fields one more tab.
+constexpr int kTabLeft = 8;
+constexpr int kTabTop = 5;
+constexpr int kTabBottom = 6;
+constexpr int kFieldHeight = 21;
+constexpr int kRowGap = 2;     // between rows of a tab
+constexpr int kGap = 2;        // between the controls of a group: a caption, a field, its unit
+constexpr int kGroupGap = 7;   // between groups of a row
+constexpr int kUnitWidth = 30; // "МОм", the widest unit, at the design font
+constexpr int kDashWidth = 11;
+// The counter takes any number of up to five digits, so that a number beyond the limit shows
+// and is refused, rather than cut short by the box as it is typed.
+constexpr int kCounterMax = 99999;
+
+int S(int designPixels) {
+    return ScaleValue(designPixels);
+}
+
+QLabel* CreateCaption(QWidget* g, const char* name, const char* text) {
+    return CreateLabel(g, name, {0, 0, 0, kFieldHeight}, QString::fromUtf8(text), true);
+}
+
+// The names of the core's field table are literals, each ended by a null.
+const char* NameOf(std::string_view name) {
+    return name.data();
+}
+
+// A row of a tab: its controls from the left, a caption beside its field.
+QHBoxLayout* AddRow(QBoxLayout* rows) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(S(kGap));
+    rows->addLayout(row);
+    return row;
+}
+
+void AddToRow(QBoxLayout* row, std::initializer_list<QWidget*> controls) {
+    for (QWidget* control : controls) {
+        row->addWidget(control);
+    }
+}
+
+// A list or a counter at least its design width, wider where its items need it.
+void SetLeastWidth(QWidget* control, int width) {
+    control->setMinimumWidth(S(width));
+    control->setFixedHeight(S(kFieldHeight));
+    control->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+// Hidden, the control keeps its place: the window row's two shapes share their cells, so that
+// what follows stays where it is.
+void KeepPlaceWhenHidden(QWidget* control) {
+    QSizePolicy policy = control->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    control->setSizePolicy(policy);
+}
+
+// The unit labels are as wide as the widest unit in the page's font, so that no row moves when
+// a unit changes.
+int UnitWidth(const QWidget* label) {
+    int widest = S(kUnitWidth);
+    for (const DesignUnitKind kind : {DesignUnitKind::Voltage, DesignUnitKind::Current,
+                                      DesignUnitKind::Power, DesignUnitKind::Resistance}) {
+        for (const std::string_view unit : DesignUnitTexts(kind)) {
+            widest = std::max(widest, label->fontMetrics().horizontalAdvance(Text(unit)) + 2);
+        }
+    }
+    return widest;
+}
+
+} // namespace
+
+// A text field of the core's table at its design width, and the label of its unit if it has
+// one, for the caller to place.
+QLineEdit* TDesignPage::CreateFieldEdit(QWidget* g, DesignField field, int width) {
+    const DesignFieldRow& f = FieldRow(field);
+    QLineEdit* edit = CreateEdit(g, NameOf(f.name), {0, 0, width, kFieldHeight}, true, false);
+    edit->setFixedSize(S(width), S(kFieldHeight));
+    FControls[static_cast<std::size_t>(field)] = edit;
+    if (f.unit != nullptr) {
+        QLabel* unit = CreateLabel(g, NameOf(f.unitLabel), {0, 0, kUnitWidth, kFieldHeight},
+                                   QString(), true, false);
+        unit->setFixedWidth(UnitWidth(unit));
+        FUnits[static_cast<std::size_t>(field)] = unit;
+    }
+    return edit;
+}
+
+// A range: the minimum's field and unit, the dash, and the field and unit of the maximum the
+// core's table pairs with the minimum, each field `width` wide, in their order on the screen.
+TDesignPage::RangeRow TDesignPage::CreateRange(QWidget* g, DesignField min, const char* dash,
+                                               int width) {
+    const DesignField max = *FieldRow(min).rangeMax;
+    QLineEdit* low = CreateFieldEdit(g, min, width);
+    QLabel* between =
+        CreateLabel(g, dash, {0, 0, kDashWidth, kFieldHeight}, QStringLiteral("…"), true, false);
+    between->setFixedWidth(S(kDashWidth));
+    QLineEdit* high = CreateFieldEdit(g, max, width);
+    return {low, UnitLabel(min), between, high, UnitLabel(max)};
+}
+
+// A list with the captions the core writes for its items.
+QComboBox* TDesignPage::CreateList(QWidget* g, DesignField field, int width) {
+    auto* box =
+        CreateControl<QComboBox>(g, NameOf(FieldRow(field).name), {0, 0, width, kFieldHeight});
+    for (const std::string& caption : DesignListCaptions(field, FSeparators)) {
+        box->addItem(Text(caption));
+    }
+    SetLeastWidth(box, width);
+    FControls[static_cast<std::size_t>(field)] = box;
+    return box;
+}
+
+// The supply with its tolerance and the wanted voltage; the window and the series; the parts'
+// tolerance, their range and whether a leg may have two.
+void TDesignPage::CreateTaskPage(QWidget* g) {
+    auto* rows = new QVBoxLayout(g);
+    rows->setContentsMargins(S(kTabLeft), S(kTabTop), S(kTabLeft), S(kTabBottom));
+    rows->setSpacing(S(kRowGap));
+
+    QHBoxLayout* supply = AddRow(rows);
+    AddToRow(supply,
+             {CreateCaption(g, "lblUoDesign", "&Uo:"), CreateFieldEdit(g, DesignField::Uo, 50),
+              UnitLabel(DesignField::Uo), CreateCaption(g, "lblUoTolDesign", "±"),
+              CreateFieldEdit(g, DesignField::UoTol, 34),
+              CreateCaption(g, "lblUoTolUnitDesign", "%")});
+    supply->addSpacing(S(kGroupGap));
+    AddToRow(supply, {CreateList(g, DesignField::Side, 96),
+                      CreateFieldEdit(g, DesignField::Wanted, 50), UnitLabel(DesignField::Wanted)});
+    supply->addStretch();
+
+    CreateWindowRow(g, AddRow(rows));
+
+    QHBoxLayout* parts = AddRow(rows);
+    AddToRow(parts,
+             {CreateCaption(g, "lblTolDesign", "&Допуск:"), CreateList(g, DesignField::Tol, 70)});
+    parts->addSpacing(S(kGroupGap));
+    parts->addWidget(CreateCaption(g, "lblPartDesign", "&R:"));
+    for (QWidget* w : CreateRange(g, DesignField::PartMin, "lblPartDashDesign", 42)) {
+        parts->addWidget(w);
+    }
+    parts->addSpacing(S(kGroupGap));
+    auto* three = CreateControl<QCheckBox>(g, NameOf(FieldRow(DesignField::Three).name),
+                                           {0, 0, 96, 17}, QStringLiteral("&3 резистора"));
+    FControls[static_cast<std::size_t>(DesignField::Three)] = three;
+    parts->addWidget(three);
+    parts->addStretch();
+}
+
+// The window as a percentage, or as a minimum and a maximum in the same cells; the series after
+// both, where it stays whichever shape the window takes.
+void TDesignPage::CreateWindowRow(QWidget* g, QHBoxLayout* row) {
+    AddToRow(row, {CreateCaption(g, "lblWindowDesign", "Ок&но:"),
+                   CreateList(g, DesignField::WindowMode, 92)});
+    auto* cells = new QGridLayout;
+    cells->setHorizontalSpacing(S(kGap));
+    cells->setContentsMargins(S(kGap), 0, 0, 0);
+    const RangeRow limits = CreateRange(g, DesignField::WindowMin, "lblWindowDashDesign", 46);
+    for (std::size_t i = 0; i < limits.size(); ++i) {
+        cells->addWidget(limits[i], 0, static_cast<int>(i), Qt::AlignLeft);
+    }
+    cells->addWidget(CreateFieldEdit(g, DesignField::Window, 40), 0, 0, Qt::AlignLeft);
+    lblWindowUnitDesign = CreateCaption(g, "lblWindowUnitDesign", "%");
+    cells->addWidget(lblWindowUnitDesign, 0, 1, Qt::AlignLeft);
+    lblWindowDashDesign = qobject_cast<QLabel*>(limits[kRangeDash]);
+    for (QWidget* w : limits) {
+        KeepPlaceWhenHidden(w);
+    }
+    KeepPlaceWhenHidden(Control(DesignField::Window));
+    KeepPlaceWhenHidden(lblWindowUnitDesign);
+    row->addLayout(cells);
+    row->addSpacing(S(kGroupGap));
+    AddToRow(row, {CreateCaption(g, "lblSeriesDesign", "&Ряд:"),
+                   CreateList(g, DesignField::Series, 62)});
+    row->addStretch();
+}
+
+// In columns: the ranges at the left, each row's fields under the row above's (R1 + R2 or the
+// current, the output resistance, the load); the rating and the number of rows at the right.
+void TDesignPage::CreateLimitsPage(QWidget* g) {
+    auto* grid = new QGridLayout(g);
+    grid->setContentsMargins(S(kTabLeft), S(kTabTop), S(kTabLeft), S(kTabBottom));
+    grid->setHorizontalSpacing(S(kGap));
+    grid->setVerticalSpacing(S(kRowGap));
+    const auto place = [grid](int row, const RangeRow& range) {
+        for (std::size_t i = 0; i < range.size(); ++i) {
+            grid->addWidget(range[i], row, 1 + static_cast<int>(i));
+        }
+    };
+    grid->addWidget(CreateList(g, DesignField::LimitMode, 76), 0, 0);
+    place(0, CreateRange(g, DesignField::LimitMin, "lblLimitDashDesign", 44));
+    grid->addWidget(CreateCaption(g, "lblRoutDesign", "Rвы&х:"), 1, 0);
+    place(1, CreateRange(g, DesignField::RoutMin, "lblRoutDashDesign", 44));
+    grid->addWidget(CreateCaption(g, "lblLoadDesign", "На&грузка:"), 2, 0);
+    grid->addWidget(CreateFieldEdit(g, DesignField::Load, 44), 2, 1);
+    grid->addWidget(UnitLabel(DesignField::Load), 2, 2);
+
+    constexpr int kRight = 7; // after the ranges' five columns and a gap
+    grid->setColumnMinimumWidth(kRight - 1, S(kGroupGap * 2));
+    grid->addWidget(CreateCaption(g, "lblRatingDesign", "&Мощность:"), 0, kRight);
+    grid->addWidget(CreateList(g, DesignField::Rating, 87), 0, kRight + 1);
+    grid->addWidget(CreateCaption(g, "lblCountDesign", "С&трок:"), 1, kRight);
+    auto* count = CreateControl<QSpinBox>(g, NameOf(FieldRow(DesignField::Count).name),
+                                          {0, 0, 64, kFieldHeight});
+    count->setRange(0, kCounterMax);
+    SetBold(count, true);
+    SetLeastWidth(count, 64);
+    FControls[static_cast<std::size_t>(DesignField::Count)] = count;
+    grid->addWidget(count, 1, kRight + 1);
+    grid->setColumnStretch(kRight + 2, 1);
+}
+
+} // namespace karvel
