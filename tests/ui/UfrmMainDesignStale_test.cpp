@@ -77,10 +77,12 @@ void UfrmMainDesignTest::longSearchShowsResultsStale() {
         Steps({"check chkThreeDesign", "choose cbTolDesign 7", "type edPartMinDesign 0.1",
                "type edPartMaxDesign 910", "count 1000"})));
     QVERIFY(ResultsLive(Design()));
-    Design().Find<QComboBox>("cbSeriesDesign")->setCurrentIndex(6); // E192, about half a second
+    Design().Worker()->SetHeld(true);                               // a long search, on any machine
+    Design().Find<QComboBox>("cbSeriesDesign")->setCurrentIndex(6); // E192
     QVERIFY(Design().Table()->isEnabled());                         // no grey for the first 100 ms
     QTRY_VERIFY(ResultsStale(Design()));
     QCOMPARE(Design().Status(), Utf("Идет поиск…"));
+    Design().Worker()->SetHeld(false);
     QVERIFY(Design().Idle());
     QVERIFY(ResultsLive(Design()));
 }

@@ -226,9 +226,12 @@ void UfrmMainDesignTest::newInputCancelsRunningSearch() {
     QStringList shown;
     connect(Design().Model(), &QAbstractItemModel::modelReset, this,
             [this, &shown] { shown.append(Design().Rows().join(QLatin1Char('\n'))); });
+    Design().Worker()->SetHeld(true); // the E192 search is running, however fast the machine
     Design().Find<QComboBox>("cbSeriesDesign")->setCurrentIndex(6); // E192
     QVERIFY(Design().Worker()->Busy());
-    QVERIFY(Design().Run(Steps({"uncheck chkThreeDesign"})));
+    Design().Find<QCheckBox>("chkThreeDesign")->click(); // the next change, while it runs
+    Design().Worker()->SetHeld(false);
+    QVERIFY(Design().Idle());
     QCOMPARE(shown.size(), 1);
     QVERIFY(!shown.front().contains(Utf(" ∥ ")) && !shown.front().contains(QLatin1String(" + ")));
     QCOMPARE(shown.front(), Design().Rows().join(QLatin1Char('\n')));
@@ -241,17 +244,21 @@ void UfrmMainDesignTest::busySignOnlyForLongSearches() {
     QVERIFY(Design().Status() != busy);
     QTest::qWait(200); // a fast search leaves the status as it is
     QVERIFY(Design().Status() != busy);
+    Design().Worker()->SetHeld(true); // a long search, on any machine
     Design().Find<QComboBox>("cbSeriesDesign")->setCurrentIndex(6);
     QVERIFY(Design().Status() != busy); // not at once
     QTRY_COMPARE(Design().Status(), busy);
+    Design().Worker()->SetHeld(false);
     QVERIFY(Design().Idle());
     const QString found = Utf("Показаны лучшие 1000 (предел «Строк»), в окне: 0");
     QCOMPARE(Design().Status(), found);
     // A refused field drops a running search and its sign at once, and says why instead.
+    Design().Worker()->SetHeld(true);
     Design().Find<QComboBox>("cbSeriesDesign")->setCurrentIndex(5);
     QVERIFY(Design().Worker()->Busy());
     QVERIFY(Design().Run(Steps({"type edUoDesign x"})));
     QVERIFY(!Design().Worker()->Busy());
+    Design().Worker()->SetHeld(false);
     QCOMPARE(Design().Status(), Utf("«Напряжение питания Uo»: Не число"));
 }
 
@@ -263,6 +270,7 @@ void UfrmMainDesignTest::closingDuringSearch() {
     DesignDriver design(*window);
     QVERIFY(design.Show());
     QVERIFY(design.Run(SlowButE24()));
+    design.Worker()->SetHeld(true); // still searching when the window goes
     design.Find<QComboBox>("cbSeriesDesign")->setCurrentIndex(6);
     QVERIFY(design.Worker()->Busy());
     QSignalSpy gone(design.Worker(), &QObject::destroyed);

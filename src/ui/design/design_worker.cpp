@@ -34,6 +34,13 @@ void DesignWorker::Stop() {
     current_.request_stop();
     pending_.reset();
     delivered_ = ++started_;
+    wake_.notify_one(); // a held search ends now
+}
+
+void DesignWorker::SetHeld(bool held) {
+    const std::lock_guard lock(mutex_);
+    held_ = held;
+    wake_.notify_one();
 }
 
 void DesignWorker::Run(std::stop_token quit) {
@@ -49,6 +56,10 @@ void DesignWorker::Run(std::stop_token quit) {
             request = *std::exchange(pending_, std::nullopt);
             id = pendingId_;
             stop = current_.get_token();
+            if (!wake_.wait(lock, quit,
+                            [this, &stop] { return !held_ || stop.stop_requested(); })) {
+                return;
+            }
         }
         DesignResult result = FindDividers(request, stop);
         if (result.cancelled) {

@@ -38,6 +38,11 @@ public:
     // Whether the newest search has not been delivered yet.
     bool Busy() const { return delivered_ != started_; }
 
+    // While held, a search taken up waits before it runs, until released, replaced or stopped.
+    // A search of the page takes milliseconds on a fast machine and seconds under a sanitizer:
+    // holding it lets a test see the page while a search runs, on any machine.
+    void SetHeld(bool held);
+
 signals:
     // The newest search is done; `request` is the one Start was given.
     void Found(const karvel::DesignRequest& request, const karvel::DesignResult& result);
@@ -57,6 +62,7 @@ private:
     std::optional<DesignRequest> pending_;
     std::uint64_t pendingId_ = 0;
     std::stop_source current_;
+    bool held_ = false;
 
     std::jthread thread_; // last, so that it starts when everything it uses exists
 };
