@@ -49,6 +49,13 @@ std::optional<DesignEdit> EditOf(DesignField field) {
     case DesignField::Tol:
     case DesignField::Rating:
     case DesignField::Count:
+    case DesignField::Vref:
+    case DesignField::VrefTol:
+    case DesignField::PinMin:
+    case DesignField::PinMax:
+    case DesignField::R1:
+    case DesignField::R2:
+    case DesignField::Values:
         break;
     }
     return std::nullopt;

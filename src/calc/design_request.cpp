@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <span>
 #include <string_view>
+#include <utility>
 
 namespace karvel {
 namespace {
@@ -108,15 +110,49 @@ void CheckWindow(const DesignRequest& q, Refusals& out) {
     }
 }
 
+// The list of values on hand: usable values, in the order the tables need, and for three parts
+// not so many that the pairs would not fit in memory. Returns whether the list can be used.
+bool CheckValueList(const DesignRequest& q, Refusals& out) {
+    const std::vector<double>& list = *q.values;
+    if (list.empty()) {
+        out.Add(DesignField::Values, "Список значений пуст");
+        return false;
+    }
+    if (!std::all_of(list.begin(), list.end(), [](double v) { return Positive(v); })) {
+        out.Add(DesignField::Values, "Значения списка должны быть больше нуля");
+        return false;
+    }
+    if (std::adjacent_find(list.begin(), list.end(), std::greater_equal<>()) != list.end()) {
+        out.Add(DesignField::Values, "Значения списка должны идти по возрастанию без повторов");
+        return false;
+    }
+    return true;
+}
+
+void CheckListInRange(const DesignRequest& q, Refusals& out) {
+    const std::size_t inRange = PartValuesIn(q).size();
+    if (inRange == 0) {
+        const std::string_view reason = "В диапазоне нет ни одного значения из списка";
+        out.Add(DesignField::PartMin, reason);
+        out.Add(DesignField::PartMax, reason);
+    } else if (q.three && inRange > kMaxThreePartValues) {
+        out.Add(DesignField::Values,
+                "С тремя резисторами в диапазоне должно быть не больше 10000 значений списка");
+    }
+}
+
 void CheckParts(const DesignRequest& q, const NumberSeparators& seps, Refusals& out) {
     if (!OneOf(q.tolPercent, kToleranceClasses)) {
         out.Add(DesignField::Tol, "Допуск резисторов — один из классов: " +
                                       ListValues(kToleranceClasses, seps) + " %");
     }
-    if (!out.Range({q.partMin, q.partMax}, DesignField::PartMin, DesignField::PartMax)) {
+    const bool listOk = !q.values || CheckValueList(q, out);
+    if (!out.Range({q.partMin, q.partMax}, DesignField::PartMin, DesignField::PartMax) || !listOk) {
         return;
     }
-    if (SeriesValuesIn(q.series, q.partMin, q.partMax).empty()) {
+    if (q.values) {
+        CheckListInRange(q, out);
+    } else if (SeriesValuesIn(q.series, q.partMin, q.partMax).empty()) {
         const std::string reason = "В диапазоне нет ни одного значения ряда " +
                                    std::string(kSeriesNames[static_cast<int>(q.series)]);
         out.Add(DesignField::PartMin, reason);
@@ -129,7 +165,7 @@ void CheckLimits(const DesignRequest& q, const NumberSeparators& seps, Refusals&
         out.Range(q.limit, DesignField::LimitMin, DesignField::LimitMax);
     }
     out.Range(q.rout, DesignField::RoutMin, DesignField::RoutMax);
-    if (q.load && !Positive(*q.load)) {
+    if (q.mode == DesignMode::Divider && q.load && !Positive(*q.load)) {
         out.Add(DesignField::Load, kNotPositive);
     }
     if (q.rating && !OneOf(*q.rating, kPowerRatings)) {
@@ -141,7 +177,101 @@ void CheckLimits(const DesignRequest& q, const NumberSeparators& seps, Refusals&
     }
 }
 
+// The given resistor: at most one, positive, within the part range.
+void CheckFixed(const DesignRequest& q, Refusals& out) {
+    if (q.r1Fixed && q.r2Fixed) {
+        out.Add(DesignField::R1, "Задайте только один из резисторов");
+        out.Add(DesignField::R2, "Задайте только один из резисторов");
+        return;
+    }
+    const std::optional<double>& fixed = q.r1Fixed ? q.r1Fixed : q.r2Fixed;
+    const DesignField field = q.r1Fixed ? DesignField::R1 : DesignField::R2;
+    if (!fixed) {
+        return;
+    }
+    if (!Positive(*fixed)) {
+        out.Add(field, kNotPositive);
+    } else if (Positive(q.partMin) && Positive(q.partMax) && q.partMin <= q.partMax &&
+               !(*fixed >= q.partMin && *fixed <= q.partMax)) {
+        out.Add(field, "Значение вне диапазона резисторов");
+    }
+}
+
+// The smallest resistance the leg across the reference can have: the given one, else the
+// smallest value in the part range, or half of it as a parallel pair of it with itself when a
+// leg may be two parts. Nothing when the parts are refused for another reason.
+std::optional<double> SmallestAcrossReference(const DesignRequest& q) {
+    const std::optional<double>& fixed = q.refAcross == ReferenceSide::R2 ? q.r2Fixed : q.r1Fixed;
+    if (fixed) {
+        return Positive(*fixed) ? fixed : std::nullopt;
+    }
+    const bool rangeOk = Positive(q.partMin) && Positive(q.partMax);
+    const bool listOk = !q.values || std::all_of(q.values->begin(), q.values->end(),
+                                                 [](double v) { return Positive(v); });
+    if (!rangeOk || !listOk) {
+        return std::nullopt;
+    }
+    const std::vector<double> parts = PartValuesIn(q);
+    if (parts.empty()) {
+        return std::nullopt;
+    }
+    return q.three ? parts.front() / 2 : parts.front();
+}
+
+// The pin current. J is the current drawn away from the resistor that does not hold the
+// reference (I across R2, -I across R1); the output Vref + Rb (Vref / Ra + J) rises above the
+// reference only while Vref / Ra > -J.
+void CheckPinCurrent(const DesignRequest& q, bool vrefOk, Refusals& out) {
+    bool ok = true;
+    for (const auto& [value, field] :
+         {std::pair{q.pinMin, DesignField::PinMin}, std::pair{q.pinMax, DesignField::PinMax}}) {
+        if (!std::isfinite(value)) {
+            out.Add(field, "Значение должно быть числом");
+            ok = false;
+        }
+    }
+    if (ok && q.pinMin > q.pinMax) {
+        out.Add(DesignField::PinMin, kMinAboveMax);
+        ok = false;
+    }
+    const double middle = (q.pinMin + q.pinMax) / 2;
+    const double drawn = q.refAcross == ReferenceSide::R2 ? middle : -middle;
+    const std::optional<double> ra = SmallestAcrossReference(q);
+    if (ok && vrefOk && ra && q.vref / *ra + drawn <= 0) {
+        const std::string_view reason =
+            "При таком токе вывода выход не выше опорного ни с одним резистором диапазона";
+        out.Add(DesignField::PinMin, reason);
+        out.Add(DesignField::PinMax, reason);
+    }
+}
+
+void CheckFeedback(const DesignRequest& q, Refusals& out) {
+    const bool vrefOk = std::isfinite(q.vref) && q.vref >= kMinSupply && q.vref <= kMaxSupply;
+    if (!vrefOk) {
+        out.Add(DesignField::Vref, "Опорное напряжение должно быть от 1 мкВ до 1 МВ");
+    }
+    if (!(q.vrefTolPercent >= 0 && q.vrefTolPercent <= 20)) {
+        out.Add(DesignField::VrefTol, "Допуск опорного напряжения должен быть от 0 до 20 %");
+    }
+    if (!Positive(q.wanted)) {
+        out.Add(DesignField::Wanted, "Напряжение должно быть больше нуля");
+    } else if (vrefOk && q.wanted <= q.vref) {
+        out.Add(DesignField::Wanted, "Выходное напряжение должно быть больше опорного");
+    }
+    CheckPinCurrent(q, vrefOk, out);
+}
+
 } // namespace
+
+std::vector<double> PartValuesIn(const DesignRequest& request) {
+    if (!request.values) {
+        return SeriesValuesIn(request.series, request.partMin, request.partMax);
+    }
+    const std::vector<double>& list = *request.values;
+    const auto first = std::lower_bound(list.begin(), list.end(), request.partMin);
+    const auto last = std::upper_bound(first, list.end(), request.partMax);
+    return {first, last};
+}
 
 VoltageWindow WantedWindow(const DesignRequest& request) {
     if (request.windowMode == WindowMode::Limits) {
@@ -154,9 +284,14 @@ VoltageWindow WantedWindow(const DesignRequest& request) {
 std::vector<DesignRefusal> ValidateDesign(const DesignRequest& request,
                                           const NumberSeparators& seps) {
     Refusals out;
-    CheckVoltages(request, out);
+    if (request.mode == DesignMode::Feedback) {
+        CheckFeedback(request, out);
+    } else {
+        CheckVoltages(request, out);
+    }
     CheckWindow(request, out);
     CheckParts(request, seps, out);
+    CheckFixed(request, out);
     CheckLimits(request, seps, out);
     return std::move(out).Sorted();
 }

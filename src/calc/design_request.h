@@ -5,6 +5,7 @@
 #include "number_separators.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,13 @@ enum class WindowMode { Percent, Limits };
 // What the optional range of the divider's size limits: nothing, the total resistance R1 + R2,
 // or the current drawn from the supply.
 enum class LimitMode { None, Total, Current };
+
+// What is designed: a divider across a supply, or the feedback divider that sets a regulator's
+// output voltage.
+enum class DesignMode { Divider, Feedback };
+// Which resistor the regulator holds its reference voltage across: R2, from the feedback pin to
+// ground, or R1, from the output to the adjust pin.
+enum class ReferenceSide { R2, R1 };
 
 // A range with either end optional; both ends are included.
 struct ValueRange {
@@ -61,6 +69,25 @@ struct DesignRequest {
     std::optional<double> rating; // one of kPowerRatings
     bool three = false;           // one leg may be two parts in series or in parallel
     int count = 20;
+
+    // The regulator's feedback, a resistor given and values on hand, after today's fields.
+    // Feedback mode: the divider runs from the regulator's output Vout (`wanted`, with the
+    // window) to ground, the reference `vref` within +/- `vrefTolPercent` across the resistor
+    // `refAcross`, and the pin takes a current from the divider's middle anywhere in
+    // [pinMin, pinMax] (amperes, positive into the pin). The supply, its tolerance, the load and
+    // the side do not apply there.
+    DesignMode mode = DesignMode::Divider;
+    double vref = 0.8;
+    double vrefTolPercent = 0; // 0 to 20
+    ReferenceSide refAcross = ReferenceSide::R2;
+    double pinMin = 0, pinMax = 0;
+    // A given resistor: one part of this nominal value (ohms, any value within the part range)
+    // with the chosen tolerance; the search finds the other leg. At most one of the two.
+    std::optional<double> r1Fixed, r2Fixed;
+    // The values on hand in ohms, ascending without repeats: when present, the parts come from
+    // these (within the part range) instead of the series.
+    std::optional<std::vector<double>> values;
+
     bool operator==(const DesignRequest&) const = default;
 };
 
@@ -82,7 +109,14 @@ enum class DesignField {
     RoutMax,
     Load,
     Rating,
-    Count
+    Count,
+    Vref,
+    VrefTol,
+    PinMin,
+    PinMax,
+    R1,
+    R2,
+    Values
 };
 
 // One refused field and why, in Russian, for the field's tooltip or an error message.
@@ -91,6 +125,11 @@ struct DesignRefusal {
     std::string reason;
     bool operator==(const DesignRefusal&) const = default;
 };
+
+// The largest number of values within the part range a search with three parts takes: the
+// pairs of a list are as many as the square of its values over two, and a search that cannot
+// narrow them down keeps every pair in memory (about 200 MB for this many).
+inline constexpr std::size_t kMaxThreePartValues = 10000;
 
 // The allowed output window in volts: {wanted * (1 - p/100), wanted * (1 + p/100)} for a
 // percentage, else {windowMin, windowMax}.
@@ -110,7 +149,27 @@ VoltageWindow WantedWindow(const DesignRequest& request);
 // limit, output-resistance or load values not above zero, and minimums above their maximums;
 // a count outside 1..kMaxDesignCount. Non-finite numbers are refused like non-positive ones.
 // Example: uo 5, wanted 6 -> {Wanted, "Напряжение должно быть меньше напряжения питания"}.
+//
+// In feedback mode the supply, its tolerance and the load are not looked at; refused instead
+// are: a reference outside kMinSupply..kMaxSupply, its tolerance outside 0..20 %, an output not
+// above the reference, a pin current that is not a number or whose minimum is above its
+// maximum, and a pin current that leaves no divider an output above the reference: the
+// current through the resistor across the reference, vref / Ra, must exceed the current the
+// pin draws away from the other resistor (-I across R2, I across R1, at the middle of its
+// range) for Vout = Vref + Rb (Vref / Ra + J) to rise above Vref, so Ra must be below vref/-J,
+// and a part range (or a given Ra) whose smallest Ra is not refuses both pin fields.
+// A given resistor is refused when both are given (both fields), when not above zero, or
+// outside the part range. A list of values is refused when empty, holding a value not above
+// zero or not finite, or not ascending without repeats; with no value in the part range the
+// part fields are refused as for the series. With three parts, more than kMaxThreePartValues
+// values in the part range refuse the list (or, for the series, which never holds so many,
+// the part fields).
 std::vector<DesignRefusal> ValidateDesign(const DesignRequest& request,
                                           const NumberSeparators& seps);
+
+// The values the parts come from: the list's or the series' values within the part range,
+// ascending. Example: E3 over 10..100 Ohm -> {10, 22, 47, 100}; the list {5, 15, 150} over the
+// same range -> {15}.
+std::vector<double> PartValuesIn(const DesignRequest& request);
 
 } // namespace karvel

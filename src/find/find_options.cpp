@@ -233,6 +233,20 @@ std::string_view OptionOf(DesignField field, const DesignRequest& q) {
         return "--load";
     case DesignField::Rating:
         return "--rating";
+    case DesignField::Vref:
+        return "--vref";
+    case DesignField::VrefTol:
+        return "--vref-tol";
+    case DesignField::PinMin:
+        return "--ipin-min";
+    case DesignField::PinMax:
+        return "--ipin-max";
+    case DesignField::R1:
+        return "--r1";
+    case DesignField::R2:
+        return "--r2";
+    case DesignField::Values:
+        return "--stock";
     case DesignField::Count:
         break;
     }

@@ -102,13 +102,12 @@ TEST_P(RunsTest, EveryPositionMatchesADirectCheck) {
         for (const bool upper : {true, false}) {
             for (const double held : t.parts) {
                 const HeldRuns runs = FindHeldRuns(c, k.rating, {list, upper, held});
-                for (std::size_t i = 0; i < list->legs.size(); ++i) {
-                    const LegEntry& e = list->legs[i];
-                    const double own =
-                        list->kind == LegKind::Single ? t.parts[e.a]
-                        : list->kind == LegKind::Series
-                            ? t.parts[e.a] + t.parts[e.b]
-                            : t.parts[e.a] * t.parts[e.b] / (t.parts[e.a] + t.parts[e.b]);
+                for (std::size_t i = 0; i < list->Size(); ++i) {
+                    const Leg leg = list->MakeLeg(i);
+                    const double a = leg.parts[0], b = leg.parts[1];
+                    const double own = list->kind == LegKind::Single   ? a
+                                       : list->kind == LegKind::Series ? a + b
+                                                                       : a * b / (a + b);
                     const double r1 = upper ? own : held;
                     const double r2 = upper ? held : own;
                     const double r2eff = k.load > 0 ? r2 * k.load / (r2 + k.load) : r2;

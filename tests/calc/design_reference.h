@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// A plain reference for the designer's search: every allowed divider evaluated and ranked.
+
+#include "calc/design_search.h"
+
+#include <string>
+#include <vector>
+
+namespace karvel {
+
+struct Reference {
+    std::vector<DesignCandidate> list;
+    DesignRemovals removed;
+};
+
+// Every divider the request allows (the given resistor on its side, every value of the list or
+// the series within the part range elsewhere, pairs with `three`), each checked against the
+// constraints in the documented order, ranked, the first request.count kept.
+Reference RankEverything(const DesignRequest& q);
+
+// "18000.000000 / 2000.000000", pairs joined by "+" or "||", for failure messages.
+std::string Describe(const DesignCandidate& d);
+
+// The found list matches the reference's divider for divider, and so do the counts of removed
+// dividers when the list is not full (every divider was then met).
+void ExpectSameList(const DesignRequest& q, const DesignResult& found, const Reference& ref,
+                    const std::string& label);
+
+} // namespace karvel
