@@ -3,6 +3,7 @@
 // each divider of the list.
 #include "calc/design_runs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <set>
@@ -138,6 +139,91 @@ TEST_P(RunsTest, EveryPositionMatchesADirectCheck) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Circuits, RunsTest, ::testing::ValuesIn(kRunsCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Feedback mode: the leg across the reference takes Vref^2 / Ra, the other Ib^2 Rb with
+// Ib = Vref / Ra + J. A divider lies in one of the runs surely over the rating exactly when the
+// held part, or the searched leg's power shared between its parts, exceeds it.
+struct FeedbackRunsCase {
+    const char* name;
+    double vref;
+    bool acrossR1;
+    double iMin, iMax, rating;
+    LimitMode limitMode;
+    ValueRange limit, rout;
+};
+
+void PrintTo(const FeedbackRunsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const FeedbackRunsCase kFeedbackRunsCases[] = {
+    {"AcrossR2", 0.8, false, -1e-6, 1e-6, 0.01, LimitMode::Current, {1e-4, 1e-2}, {{}, 5e3}},
+    {"AdjustPin", 1.25, true, -100e-6, -50e-6, 0.063, LimitMode::Total, {500.0, 5e4}, {}},
+    // 1 mA drawn out of the middle: Ib falls through zero at Ra = 800 Ohm, and beyond it the
+    // other leg's power rises again towards J^2 Rb (a run at the end of the list).
+    {"PinDrawsOut", 0.8, false, -1e-3, -1e-3, 0.063, LimitMode::None, {}, {100.0, {}}},
+    {"AcrossR1PinTakesIn", 1.2, true, 1e-3, 2e-3, 0.1, LimitMode::None, {}, {}},
+};
+
+class FeedbackRunsTest : public ::testing::TestWithParam<FeedbackRunsCase> {};
+
+TEST_P(FeedbackRunsTest, EveryPositionMatchesADirectCheck) {
+    const FeedbackRunsCase& k = GetParam();
+    DesignRequest q;
+    q.mode = DesignMode::Feedback;
+    q.vref = k.vref;
+    q.refAcross = k.acrossR1 ? ReferenceSide::R1 : ReferenceSide::R2;
+    q.pinMin = k.iMin;
+    q.pinMax = k.iMax;
+    q.series = Series::E12;
+    q.partMax = 1e5;
+    q.three = true;
+    q.limitMode = k.limitMode;
+    q.limit = k.limit;
+    q.rout = k.rout;
+    const DesignCircuit c = MakeCircuit(q);
+    const double j = (k.acrossR1 ? -1 : 1) * (k.iMin + k.iMax) / 2;
+    const LegTables t = BuildLegTables(q, {});
+    int over = 0, under = 0;
+    for (const LegList* list : {&t.singles, &t.series, &t.parallel}) {
+        for (const bool upper : {true, false}) {
+            for (const double held : t.parts) {
+                const HeldRuns runs = FindHeldRuns(c, k.rating, {list, upper, held});
+                for (std::size_t i = 0; i < list->Size(); ++i) {
+                    const Leg leg = list->MakeLeg(i);
+                    const double a = leg.parts[0], b = leg.parts[1];
+                    const double own = list->kind == LegKind::Single   ? a
+                                       : list->kind == LegKind::Series ? a + b
+                                                                       : a * b / (a + b);
+                    const double r1 = upper ? own : held, r2 = upper ? held : own;
+                    const double ra = k.acrossR1 ? r1 : r2, rb = k.acrossR1 ? r2 : r1;
+                    const double ib = k.vref / ra + j;
+                    const double pa = k.vref * k.vref / ra, pb = ib * ib * rb;
+                    const bool searchedIsRa = upper == k.acrossR1;
+                    const double parts = list->kind == LegKind::Single ? 1 : 2;
+                    const double heldPower = searchedIsRa ? pb : pa;
+                    const double ownPower = (searchedIsRa ? pa : pb) / parts;
+                    const int side = Side(std::max(heldPower, ownPower), k.rating);
+                    if (side != 0) {
+                        EXPECT_EQ(In(runs.heldOverRating, i) || In(runs.ownOverRating, i), side > 0)
+                            << i;
+                        ++(side > 0 ? over : under);
+                    }
+                    const double size = k.limitMode == LimitMode::Current ? k.vref / ra : r1 + r2;
+                    const bool inLimit = k.limitMode == LimitMode::None || k.limit.Contains(size);
+                    EXPECT_EQ(In(runs.limit, i), inLimit) << i;
+                    const bool inRout = k.rout.Contains(r1 * r2 / (r1 + r2));
+                    EXPECT_EQ(In(runs.sizes, i), inLimit && inRout) << i;
+                }
+            }
+        }
+    }
+    EXPECT_GT(over, 0); // both kinds of divider are there
+    EXPECT_GT(under, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Regulators, FeedbackRunsTest, ::testing::ValuesIn(kFeedbackRunsCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
