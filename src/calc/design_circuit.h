@@ -133,15 +133,15 @@ inline constexpr double kRankUnit = 1e-12;
 // One divider and everything the designer shows and ranks it by.
 struct DesignCandidate {
     Leg r1, r2;
-    double uNom = 0;   // the wanted partial voltage (feedback: Vout), nominal (V)
-    double uMin = 0;   // its worst-case band with every part and the supply at any point of
-    double uMax = 0;   // their tolerances
-    double error = 0;  // (uNom - wanted) / wanted, signed
-    double excess = 0; // volts by which the band passes the window; 0 when it fits
-    bool fits = false; // the whole band lies within the window (ends included)
-    double total = 0;  // R1 + R2, ohms
-    double current = 0;
-    double rout = 0;
+    double uNom = 0;    // the wanted partial voltage (feedback: Vout), nominal (V)
+    double uMin = 0;    // its worst-case band with every part and the supply at any point of
+    double uMax = 0;    // their tolerances (feedback: the reference and the pin current)
+    double error = 0;   // (uNom - wanted) / wanted, signed
+    double excess = 0;  // volts by which the band passes the window; 0 when it fits
+    bool fits = false;  // the whole band lies within the window (ends included)
+    double total = 0;   // R1 + R2, ohms
+    double current = 0; // CurrentOf: from the supply, or Vref over the leg across it (A)
+    double rout = 0;    // RoutOf: what the load (feedback: the pin) sees, ohms
     std::array<double, 3> power{}; // worst-case watts per part, R1's parts first; see below
     // Ranking keys (design_rank.h): excess / wanted and |error| in whole units of 1e-12, and
     // the distance of the divider's size from the preferred one on a natural-log scale.
