@@ -360,5 +360,25 @@ TEST(FeedbackHand, AdjustPinSecondRowLeavesTheWindow) {
     EXPECT_NEAR(d.excess, 0.06091, 1e-5);
 }
 
+// In feedback mode a current range limits the divider's current, Vref over the leg across the
+// reference, and with one end the ranking prefers what 10 kOhm draws at the wanted Vout.
+TEST(FeedbackLimits, TheCurrentIsVrefOverTheLegAcrossIt) {
+    DesignRequest q = Regulator(1.25, 0, ReferenceSide::R1, -100e-6, -50e-6, 5, 5, Series::E24);
+    q.limitMode = LimitMode::Current;
+    q.limit = {1e-4, std::nullopt};
+    EXPECT_DOUBLE_EQ(MakeCircuit(q).preferred, 5 / 10e3); // inside the range
+    q.limit = {std::nullopt, 2e-4};
+    EXPECT_DOUBLE_EQ(MakeCircuit(q).preferred, 2e-4); // moved into it
+    q.three = true;
+    q.count = 100;
+    const DesignResult r = FindDividers(q);
+    ASSERT_EQ(r.candidates.size(), 100U);
+    for (const DesignCandidate& d : r.candidates) {
+        const double r1 = Resistance(d.r1);
+        EXPECT_NEAR(d.current, 1.25 / r1, 1e-15 * d.current);
+        EXPECT_LE(d.current, 2e-4);
+    }
+}
+
 } // namespace
 } // namespace karvel
