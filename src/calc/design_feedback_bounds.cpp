@@ -87,9 +87,8 @@ std::vector<Condition> TargetConditions(const DesignCircuit& c, const RankTarget
     return list;
 }
 
-std::vector<Condition> RingConditions(const DesignCircuit& c, int pass) {
-    const double spread = std::exp(RingSpread(pass));
-    return {{&Outputs::nom, c.wanted * spread, true}, {&Outputs::nom, c.wanted / spread, false}};
+std::vector<Condition> RingConditions(const DesignCircuit& c, double factor) {
+    return {{&Outputs::nom, c.wanted * factor, true}, {&Outputs::nom, c.wanted / factor, false}};
 }
 
 // The run of [0, n) where the condition holds, with `at(i)` the outputs at position i: a
@@ -123,19 +122,20 @@ class FeedbackBounds final : public SearchBounds {
 public:
     explicit FeedbackBounds(const DesignCircuit& c) : c_(c) {}
 
-    IndexRange Admissible(const DividerClass& k, double held, const RankTarget& t) const override {
+    Look Where(const DividerClass& k, double held, const RankTarget& t, int pass) const override {
         const std::size_t n = k.Searched().Size();
-        if (t.all || t.none) {
-            return {0, t.all ? n : 0};
+        if (t.none) {
+            return {{}, true};
         }
-        return OnList(k, held, TargetConditions(c_, t));
-    }
-
-    IndexRange Ring(const DividerClass& k, double held, int pass) const override {
-        if (pass >= kRingPasses) {
-            return {0, k.Searched().Size()};
+        const IndexRange admissible =
+            t.all ? IndexRange{0, n} : OnList(k, held, TargetConditions(c_, t));
+        if (admissible.size() == 0 || pass >= kRingPasses) {
+            return {admissible, true};
         }
-        return OnList(k, held, RingConditions(c_, pass));
+        const IndexRange ring =
+            OnList(k, held, RingConditions(c_, rings_[static_cast<std::size_t>(pass)]));
+        const IndexRange want = Intersect(admissible, ring);
+        return {want, want.begin == admissible.begin && want.end == admissible.end};
     }
 
     // The doubles from extremes.low to extremes.high are searched as the list of their bit
@@ -168,6 +168,7 @@ private:
     }
 
     const DesignCircuit& c_;
+    RingFactors rings_ = MakeRingFactors();
 };
 
 } // namespace

@@ -21,9 +21,9 @@ namespace {
 // searched list, which the mode's bounds find by binary searches (design_search_bounds.h: by
 // the ratio of the legs in divider mode, by the outputs along the list in feedback mode). The
 // passes scan growing rings around the wanted output. The good dividers come first and shrink
-// the admissible runs; a held leg is done once its admissible run lies within what it has
-// scanned, and the search ends after the first pass in which every held leg is done (each has
-// then been scanned over all of its run), or after the last. Each held leg remembers the run it
+// the admissible runs; a held leg is done once a pass's ring holds its admissible run, and the
+// search ends after the first pass in which every held leg is done (each has then been scanned
+// over all of its run), or after the last. Each held leg remembers the run it
 // has scanned and only extends it.
 //
 // The dividers of two parts are searched first, then those of three kind by kind, sums and then
@@ -43,10 +43,6 @@ struct HeldScan {
     IndexRange scanned; // positions of the searched list evaluated or counted so far
     HeldRuns runs;      // what the constraints keep and remove of it
 };
-
-bool Inside(IndexRange inner, IndexRange outer) {
-    return inner.size() == 0 || (inner.begin >= outer.begin && inner.end <= outer.end);
-}
 
 class DividerSearch {
 public:
@@ -185,12 +181,9 @@ bool DividerSearch::ScanClass(const DividerClass& k, std::vector<HeldScan>& held
             return false;
         }
         const double value = heldList.Value(j);
-        const IndexRange admissible = bounds_->Admissible(k, value, Target(k.parts));
-        if (admissible.size() == 0) {
-            continue;
-        }
+        const auto [want, covers] = bounds_->Where(k, value, Target(k.parts), pass);
+        done = done && covers;
         HeldScan& f = held[j];
-        const IndexRange want = Intersect(admissible, bounds_->Ring(k, value, pass));
         if (want.size() > 0) {
             if (!f.started) {
                 f.started = true;
@@ -204,7 +197,6 @@ bool DividerSearch::ScanClass(const DividerClass& k, std::vector<HeldScan>& held
             Count(k, j, f, {f.scanned.end, grown.end});
             f.scanned = grown;
         }
-        done = done && Inside(admissible, f.scanned);
     }
     return done;
 }

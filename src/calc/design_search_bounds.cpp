@@ -65,18 +65,18 @@ public:
         aLo_ = c_.wantU1 ? lowerUp / down : up / lowerDown;
     }
 
-    IndexRange Admissible(const DividerClass& k, double held, const RankTarget& t) const override {
-        const VRange v = Region(t);
-        return v.Empty() ? IndexRange{} : Locate(k, held, Widen(v));
-    }
-
-    IndexRange Ring(const DividerClass& k, double held, int pass) const override {
-        if (pass >= kRingPasses) {
-            return {0, k.Searched().Size()};
+    Look Where(const DividerClass& k, double held, const RankTarget& t, int pass) const override {
+        const VRange admissible = Region(t);
+        VRange ring;
+        if (pass < kRingPasses) {
+            const double center = (c_.uo - c_.wanted) / c_.wanted;
+            const double factor = rings_[static_cast<std::size_t>(pass)];
+            ring = {center / factor, center * factor};
         }
-        const double center = (c_.uo - c_.wanted) / c_.wanted;
-        const double spread = std::exp(RingSpread(pass));
-        return Locate(k, held, Widen({center / spread, center * spread}));
+        const VRange v = Intersect(admissible, ring);
+        const bool covers =
+            admissible.Empty() || (admissible.lo >= ring.lo && admissible.hi <= ring.hi);
+        return {v.Empty() ? IndexRange{} : Locate(k, held, Widen(v)), covers};
     }
 
     std::optional<Interval> Window(const DividerClass& k, double held, const RankTarget& t,
@@ -156,6 +156,7 @@ private:
 
     const DesignCircuit& c_;
     double aHi_ = 1, aLo_ = 1;
+    RingFactors rings_ = MakeRingFactors();
 };
 
 } // namespace
@@ -182,8 +183,13 @@ RankTarget TargetFor(const std::vector<DesignCandidate>& kept, std::size_t count
     return t;
 }
 
-double RingSpread(int pass) {
-    return kFirstRing * std::pow(kRingGrowth, pass);
+RingFactors MakeRingFactors() {
+    RingFactors factors{};
+    for (int pass = 0; pass < kRingPasses; ++pass) {
+        factors[static_cast<std::size_t>(pass)] =
+            std::exp(kFirstRing * std::pow(kRingGrowth, pass));
+    }
+    return factors;
 }
 
 std::unique_ptr<SearchBounds> MakeSearchBounds(const DesignCircuit& c) {

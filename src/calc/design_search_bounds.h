@@ -3,6 +3,7 @@
 
 #include "design_legs.h"
 
+#include <array>
 #include <cstddef>
 #include <limits>
 #include <memory>
@@ -49,17 +50,24 @@ RankTarget TargetFor(const std::vector<DesignCandidate>& kept, std::size_t count
 inline constexpr int kRingPasses = 9;
 inline constexpr double kFirstRing = 1e-3;
 inline constexpr double kRingGrowth = 4;
-double RingSpread(int pass); // ln of the ring's half-width: kFirstRing * kRingGrowth^pass
+// Each ring's half-width as a factor, exp(kFirstRing * kRingGrowth^pass), by pass.
+using RingFactors = std::array<double, kRingPasses>;
+RingFactors MakeRingFactors();
+
+// Where to look in one pass for one held leg.
+struct Look {
+    IndexRange want; // positions of the searched list within both the target and the ring
+    bool covers;     // `want` holds every position that can reach the target: the held leg is
+                     // done once it is scanned
+};
 
 class SearchBounds {
 public:
     virtual ~SearchBounds() = default;
-    // Positions of the searched list that hold every divider with this held leg (ohms) that
-    // can reach the target, and possibly others.
-    virtual IndexRange Admissible(const DividerClass& k, double held,
-                                  const RankTarget& t) const = 0;
-    // Positions of the searched list within the pass's ring; every position in the last pass.
-    virtual IndexRange Ring(const DividerClass& k, double held, int pass) const = 0;
+    // The positions of the searched list within the pass's ring (every position in the last
+    // pass) that hold every divider with this held leg (ohms) that can reach the target, and
+    // possibly others.
+    virtual Look Where(const DividerClass& k, double held, const RankTarget& t, int pass) const = 0;
     // The resistances of the searched leg (ohms, within [lowest, highest], the extremes its
     // list can hold) that can reach the target with this held leg, and possibly others;
     // nothing when none can. For narrowing a list of pairs before it is built.
