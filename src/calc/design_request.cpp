@@ -76,14 +76,29 @@ private:
     std::vector<DesignRefusal> list_;
 };
 
+// The voltage the divider is driven by, the supply or the reference, within kMinSupply..
+// kMaxSupply, and its tolerance within 0..20 %. Returns whether the voltage can be used.
+struct SourceFields {
+    DesignField field, tolField;
+    std::string_view rangeReason, tolReason;
+};
+bool CheckSource(double volts, double tolPercent, const SourceFields& f, Refusals& out) {
+    const bool ok = std::isfinite(volts) && volts >= kMinSupply && volts <= kMaxSupply;
+    if (!ok) {
+        out.Add(f.field, f.rangeReason);
+    }
+    if (!(tolPercent >= 0 && tolPercent <= 20)) {
+        out.Add(f.tolField, f.tolReason);
+    }
+    return ok;
+}
+
 void CheckVoltages(const DesignRequest& q, Refusals& out) {
-    const bool supplyOk = std::isfinite(q.uo) && q.uo >= kMinSupply && q.uo <= kMaxSupply;
-    if (!supplyOk) {
-        out.Add(DesignField::Uo, "Напряжение питания должно быть от 1 мкВ до 1 МВ");
-    }
-    if (!(q.uoTolPercent >= 0 && q.uoTolPercent <= 20)) {
-        out.Add(DesignField::UoTol, "Допуск питания должен быть от 0 до 20 %");
-    }
+    const bool supplyOk = CheckSource(q.uo, q.uoTolPercent,
+                                      {DesignField::Uo, DesignField::UoTol,
+                                       "Напряжение питания должно быть от 1 мкВ до 1 МВ",
+                                       "Допуск питания должен быть от 0 до 20 %"},
+                                      out);
     if (!Positive(q.wanted)) {
         out.Add(DesignField::Wanted, "Напряжение должно быть больше нуля");
     } else if (supplyOk && q.wanted >= q.uo) {
@@ -246,13 +261,11 @@ void CheckPinCurrent(const DesignRequest& q, bool vrefOk, Refusals& out) {
 }
 
 void CheckFeedback(const DesignRequest& q, Refusals& out) {
-    const bool vrefOk = std::isfinite(q.vref) && q.vref >= kMinSupply && q.vref <= kMaxSupply;
-    if (!vrefOk) {
-        out.Add(DesignField::Vref, "Опорное напряжение должно быть от 1 мкВ до 1 МВ");
-    }
-    if (!(q.vrefTolPercent >= 0 && q.vrefTolPercent <= 20)) {
-        out.Add(DesignField::VrefTol, "Допуск опорного напряжения должен быть от 0 до 20 %");
-    }
+    const bool vrefOk = CheckSource(q.vref, q.vrefTolPercent,
+                                    {DesignField::Vref, DesignField::VrefTol,
+                                     "Опорное напряжение должно быть от 1 мкВ до 1 МВ",
+                                     "Допуск опорного напряжения должен быть от 0 до 20 %"},
+                                    out);
     if (!Positive(q.wanted)) {
         out.Add(DesignField::Wanted, "Напряжение должно быть больше нуля");
     } else if (vrefOk && q.wanted <= q.vref) {

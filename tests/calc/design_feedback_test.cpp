@@ -4,6 +4,7 @@
 // powers against a dense sweep; and two regulators worked out by hand.
 #include "calc/design_feedback.h"
 #include "calc/design_search.h"
+#include "design_reference.h"
 
 #include <algorithm>
 #include <cmath>
@@ -297,28 +298,23 @@ void PrintTo(const HandCase& k, std::ostream* os) {
     *os << k.name;
 }
 
-DesignRequest Regulator(double vref, double vrefTol, ReferenceSide side, double iMin, double iMax,
-                        double vout, double window, Series series) {
+// The request's own tolerance of the reference, window and series.
+DesignRequest Base(double vrefTol, double window, Series series) {
     DesignRequest q;
-    q.mode = DesignMode::Feedback;
-    q.vref = vref;
     q.vrefTolPercent = vrefTol;
-    q.refAcross = side;
-    q.pinMin = iMin;
-    q.pinMax = iMax;
-    q.wanted = vout;
     q.windowPercent = window;
     q.series = series;
     return q;
 }
 
 std::vector<HandCase> HandCases() {
-    DesignRequest given = Regulator(1.25, 0, ReferenceSide::R1, -100e-6, -50e-6, 5, 5, Series::E24);
+    DesignRequest given =
+        Regulator(1.25, ReferenceSide::R1, -100e-6, -50e-6, 5, Base(0, 5, Series::E24));
     given.r1Fixed = 240;
     return {
         {"PointEightToThreeThree",
-         Regulator(0.8, 1, ReferenceSide::R2, -100e-9, 100e-9, 3.3, 3, Series::E96), 3570, 1150,
-         3.28348, 3.20160, 3.36735, 695.65e-6, 869.81, 1.8166e-3, 0.57344e-3},
+         Regulator(0.8, ReferenceSide::R2, -100e-9, 100e-9, 3.3, Base(1, 3, Series::E96)), 3570,
+         1150, 3.28348, 3.20160, 3.36735, 695.65e-6, 869.81, 1.8166e-3, 0.57344e-3},
         {"AdjustPinToFive", given, 240, 680, 4.84267, 4.75519, 4.93190, 5.2083e-3, 177.39,
          6.5762e-3, 19.738e-3},
     };
@@ -363,7 +359,8 @@ TEST(FeedbackHand, AdjustPinSecondRowLeavesTheWindow) {
 // In feedback mode a current range limits the divider's current, Vref over the leg across the
 // reference, and with one end the ranking prefers what 10 kOhm draws at the wanted Vout.
 TEST(FeedbackLimits, TheCurrentIsVrefOverTheLegAcrossIt) {
-    DesignRequest q = Regulator(1.25, 0, ReferenceSide::R1, -100e-6, -50e-6, 5, 5, Series::E24);
+    DesignRequest q =
+        Regulator(1.25, ReferenceSide::R1, -100e-6, -50e-6, 5, Base(0, 5, Series::E24));
     q.limitMode = LimitMode::Current;
     q.limit = {1e-4, std::nullopt};
     EXPECT_DOUBLE_EQ(MakeCircuit(q).preferred, 5 / 10e3); // inside the range

@@ -77,6 +77,17 @@ Reference RankEverything(const DesignRequest& q) {
     return ref;
 }
 
+DesignRequest Regulator(double vref, ReferenceSide side, double iMin, double iMax, double vout,
+                        DesignRequest base) {
+    base.mode = DesignMode::Feedback;
+    base.vref = vref;
+    base.refAcross = side;
+    base.pinMin = iMin;
+    base.pinMax = iMax;
+    base.wanted = vout;
+    return base;
+}
+
 std::string Describe(const DesignCandidate& d) {
     auto leg = [](const Leg& l) {
         const char* join = l.kind == LegKind::Series ? "+" : "||";

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// A plain reference for the designer's search: every allowed divider evaluated and ranked.
+// A plain reference for the designer's search, every allowed divider evaluated and ranked, and
+// the requests the tests ask it for.
 
 #include "calc/design_search.h"
 
@@ -18,6 +19,11 @@ struct Reference {
 // the series within the part range elsewhere, pairs with `three`), each checked against the
 // constraints in the documented order, ranked, the first request.count kept.
 Reference RankEverything(const DesignRequest& q);
+
+// `base` turned into a regulator's request: Vref across `side`, the pin current anywhere in
+// [iMin, iMax] (amperes, positive into the pin), Vout wanted.
+DesignRequest Regulator(double vref, ReferenceSide side, double iMin, double iMax, double vout,
+                        DesignRequest base = {});
 
 // "18000.000000 / 2000.000000", pairs joined by "+" or "||", for failure messages.
 std::string Describe(const DesignCandidate& d);

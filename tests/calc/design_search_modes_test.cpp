@@ -31,17 +31,6 @@ DesignRequest Parts(Series series, double rmin, double rmax, bool three) {
     return q;
 }
 
-DesignRequest Regulator(double vref, ReferenceSide side, double iMin, double iMax, double vout,
-                        DesignRequest q) {
-    q.mode = DesignMode::Feedback;
-    q.vref = vref;
-    q.refAcross = side;
-    q.pinMin = iMin;
-    q.pinMax = iMax;
-    q.wanted = vout;
-    return q;
-}
-
 // Values no series holds, a few of them close together.
 const std::vector<double> kOnHand{12,  33,  47,    68.1,  100,    150,   221,   330,   332, 499,
                                   680, 1e3, 1.5e3, 2.2e3, 2.21e3, 3.3e3, 4.7e3, 6.8e3, 1e4};
