@@ -139,9 +139,11 @@ void BM_List10kThree(benchmark::State& state) {
 }
 BENCHMARK(BM_List10kThree)->Unit(benchmark::kMillisecond);
 
+// The window narrowed to +/-1 %, which no two parts fit at 1 %: the three-part dividers decide.
 void BM_FeedbackList10kThree(benchmark::State& state) {
     DesignRequest q = Feedback(Series::E24, true);
     q.values = ValuesOnHand(10000);
+    q.windowPercent = 1;
     Search(state, q);
 }
 BENCHMARK(BM_FeedbackList10kThree)->Unit(benchmark::kMillisecond);

@@ -147,6 +147,9 @@ void DividerSearch::NarrowedPairs(LegKind kind, const std::vector<DividerClass>&
     for (const DividerClass& k : classes) {
         const LegList& held = k.Held();
         for (std::size_t j = 0; j < held.Size(); ++j) {
+            if (j % 256 == 0 && stop_.stop_requested()) {
+                return; // the search sees the stop and lists nothing
+            }
             if (const auto w = bounds_->Window(k, held.Value(j), target, extremes)) {
                 windows.push_back(*w);
             }
