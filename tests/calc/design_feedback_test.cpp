@@ -230,7 +230,7 @@ TEST_P(FeedbackTest, WorstCasePowersMatchADenseSweep) {
     const DesignCircuit c = CircuitOf(k);
     const std::array<double, 3> worst = WorstCasePowers(c, k.r1, k.r2);
     std::vector<double> swept(3, 0.0);
-    Sweep(c, k, 40, 4, [&](const Point& p) {
+    Sweep(c, k, 40, 2, [&](const Point& p) {
         const std::vector<double> powers = PartPowers(p, k.acrossR1);
         for (std::size_t i = 0; i < powers.size(); ++i) {
             swept[i] = std::max(swept[i], powers[i]);

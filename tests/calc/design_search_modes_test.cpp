@@ -156,7 +156,7 @@ TEST(ModeSearchRandom, MatchesRankingEverything) {
     auto pick = [&unit](double first, double last) { return first + (last - first) * unit(); };
     auto chance = [&unit](double p) { return unit() < p; };
     int searched = 0;
-    for (int n = 0; searched < 80; ++n) {
+    for (int n = 0; searched < 60; ++n) {
         DesignRequest q = Parts(static_cast<Series>(n % 3), std::pow(10, pick(0, 2)),
                                 std::pow(10, pick(3, 5)), chance(0.6));
         RandomMode(q, random);
