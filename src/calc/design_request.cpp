@@ -125,25 +125,31 @@ void CheckWindow(const DesignRequest& q, Refusals& out) {
     }
 }
 
-// The list of values on hand: usable values, in the order the tables need, and for three parts
-// not so many that the pairs would not fit in memory. Returns whether the list can be used.
-bool CheckValueList(const DesignRequest& q, Refusals& out) {
-    const std::vector<double>& list = *q.values;
+// What makes a list of values on hand unusable, if anything: the tables need positive values
+// in ascending order without repeats.
+std::optional<std::string_view> ListProblem(const std::vector<double>& list) {
     if (list.empty()) {
-        out.Add(DesignField::Values, "Список значений пуст");
-        return false;
+        return "Список значений пуст";
     }
     if (!std::all_of(list.begin(), list.end(), [](double v) { return Positive(v); })) {
-        out.Add(DesignField::Values, "Значения списка должны быть больше нуля");
-        return false;
+        return "Значения списка должны быть больше нуля";
     }
     if (std::adjacent_find(list.begin(), list.end(), std::greater_equal<>()) != list.end()) {
-        out.Add(DesignField::Values, "Значения списка должны идти по возрастанию без повторов");
-        return false;
+        return "Значения списка должны идти по возрастанию без повторов";
     }
-    return true;
+    return std::nullopt;
 }
 
+// Returns whether the list can be used, refusing it when not.
+bool CheckValueList(const DesignRequest& q, Refusals& out) {
+    const std::optional<std::string_view> problem = ListProblem(*q.values);
+    if (problem) {
+        out.Add(DesignField::Values, *problem);
+    }
+    return !problem;
+}
+
+// With three parts, not so many values in the range that the pairs would not fit in memory.
 void CheckListInRange(const DesignRequest& q, Refusals& out) {
     const std::size_t inRange = PartValuesIn(q).size();
     if (inRange == 0) {
@@ -221,8 +227,7 @@ std::optional<double> SmallestAcrossReference(const DesignRequest& q) {
         return Positive(*fixed) ? fixed : std::nullopt;
     }
     const bool rangeOk = Positive(q.partMin) && Positive(q.partMax);
-    const bool listOk = !q.values || std::all_of(q.values->begin(), q.values->end(),
-                                                 [](double v) { return Positive(v); });
+    const bool listOk = !q.values || !ListProblem(*q.values);
     if (!rangeOk || !listOk) {
         return std::nullopt;
     }

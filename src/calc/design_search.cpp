@@ -23,14 +23,14 @@ namespace {
 // passes scan growing rings around the wanted output. The good dividers come first and shrink
 // the admissible runs; a held leg is done once a pass's ring holds its admissible run, and the
 // search ends after the first pass in which every held leg is done (each has then been scanned
-// over all of its run), or after the last. Each held leg remembers the run it
-// has scanned and only extends it.
+// over all of its run), or after the last. Each held leg remembers the run it has scanned and
+// only extends it.
 //
 // The dividers of two parts are searched first, then those of three kind by kind, sums and then
 // parallel pairs. By then the list is usually full, and a pair can only enter it within a
 // narrow window around what some held part needs (SearchBounds::Window): only those pairs are
-// listed (design_pairs.h), a few thousand of the million pairs of E192 or the 50 million of
-// 10,000 values on hand. The windows only narrow as the list improves, so every later run lies
+// listed (design_pairs.h): some ten thousand of the 900,000 pairs of E192 over five decades,
+// about a hundred thousand of the 100 million of 10,000 values on hand. The windows only narrow as the list improves, so every later run lies
 // within them. When the list is not full, the pair list is built whole.
 //
 // The constraints also keep or remove whole runs of the searched list (design_runs.h), so the

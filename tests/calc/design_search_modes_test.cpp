@@ -189,6 +189,27 @@ TEST(ModeSearchRandom, MatchesRankingEverything) {
     }
 }
 
+// In feedback mode the supply, its tolerance, the load and the side are not part of the circuit.
+TEST(ModeSearchFeedback, IgnoresTheSupplyItsToleranceTheLoadAndTheSide) {
+    const DesignRequest plain =
+        Regulator(0.8, ReferenceSide::R2, -1e-6, 1e-6, 3.3, Parts(Series::E24, 10, 1e5, true));
+    DesignRequest other = plain;
+    other.uo = 2;
+    other.uoTolPercent = 10;
+    other.load = 1e3;
+    other.side = WantedSide::U1;
+    const DesignResult a = FindDividers(plain), b = FindDividers(other);
+    ASSERT_EQ(a.candidates.size(), 20U);
+    ASSERT_EQ(b.candidates.size(), 20U);
+    for (std::size_t i = 0; i < 20; ++i) {
+        EXPECT_EQ(a.candidates[i].r1, b.candidates[i].r1) << i;
+        EXPECT_EQ(a.candidates[i].r2, b.candidates[i].r2) << i;
+        EXPECT_EQ(a.candidates[i].uMin, b.candidates[i].uMin) << i;
+        EXPECT_EQ(a.candidates[i].uMax, b.candidates[i].uMax) << i;
+        EXPECT_EQ(a.candidates[i].rout, b.candidates[i].rout) << i;
+    }
+}
+
 // A list of values on hand gives the same dividers as the series it copies.
 TEST(ModeSearchList, ASeriesAsAListFindsTheSeriesDividers) {
     DesignRequest q = Parts(Series::E24, 10, 1e5, true);
