@@ -30,8 +30,9 @@ namespace {
 // parallel pairs. By then the list is usually full, and a pair can only enter it within a
 // narrow window around what some held part needs (SearchBounds::Window): only those pairs are
 // listed (design_pairs.h): some ten thousand of the 900,000 pairs of E192 over five decades,
-// about a hundred thousand of the 100 million of 10,000 values on hand. The windows only narrow as the list improves, so every later run lies
-// within them. When the list is not full, the pair list is built whole.
+// about a hundred thousand of the 100 million of 10,000 values on hand. The windows only narrow
+// as the list improves, so every later run lies within them. When the list is not full, the
+// pair list is built whole.
 //
 // The constraints also keep or remove whole runs of the searched list (design_runs.h), so the
 // dividers they remove are counted without being evaluated; this is what keeps a search fast
