@@ -51,7 +51,9 @@ TEST(FindHelp, ManualListsEveryOption) {
               std::string::npos);
     EXPECT_NE(manual.find(".B \\-\\-three\n"), std::string::npos);
     EXPECT_NE(manual.find(".BR \\-h \", \" \\-\\-help\n"), std::string::npos);
-    std::size_t entries = 0;
+    // One entry per field, and a second for the one whose options differ by mode: the wanted
+    // voltage is --u2 or --u1 for a divider and --vout for a regulator.
+    std::size_t entries = 1;
     for (const DesignFieldRow& row : DesignFields()) {
         entries += row.options[0].name.empty() ? 0 : 1;
     }
