@@ -289,6 +289,11 @@ std::string FindUsage() {
                                                                  std::string(program.names[0]);
         text += UsageLine(names, std::string(program.help));
     }
+    text += "\nПримеры:\n";
+    for (const FindExample& example : kFindExamples) {
+        text += "  " + std::string(example.what) + ":\n    karvel-find " +
+                std::string(example.options) + "\n";
+    }
     return text + "\nКод возврата: 0 — выполнено (в том числе когда делителей нет: причина в "
                   "stderr),\n2 — ошибка в параметрах.\n";
 }

@@ -114,6 +114,32 @@ TEST(FindHelp, OptionsListedUnderTheirMode) {
     }
 }
 
+// Every example --help gives is shown as written, is taken by the parser in its mode, and
+// finds a divider that fits.
+TEST(FindHelp, ExamplesRunAsWritten) {
+    const std::string usage = FindUsage();
+    const std::array<DesignMode, kFindExamples.size()> modes{
+        DesignMode::Divider, DesignMode::Feedback, DesignMode::Feedback};
+    for (std::size_t i = 0; i < kFindExamples.size(); ++i) {
+        const std::string options(kFindExamples[i].options);
+        SCOPED_TRACE(options);
+        EXPECT_NE(usage.find("\n    karvel-find " + options + "\n"), std::string::npos);
+        std::vector<std::string> words;
+        std::istringstream split(options);
+        for (std::string word; split >> word;) {
+            words.push_back(word);
+        }
+        const std::vector<std::string_view> args(words.begin(), words.end());
+        const FindParse p = ParseFindOptions(args);
+        ASSERT_TRUE(p.options.has_value()) << p.error;
+        EXPECT_EQ(p.options->request.mode, modes[i]);
+        std::ostringstream out, err;
+        EXPECT_EQ(RunFind(args, out, err), 0);
+        EXPECT_EQ(err.str(), "");
+        EXPECT_NE(out.str().find("\ntrue\t"), std::string::npos) << out.str();
+    }
+}
+
 TEST(FindHelp, VersionGoesToStandardOutput) {
     std::ostringstream out, err;
     const std::vector<std::string_view> args{"--version"};
