@@ -2,11 +2,13 @@
 #include "find/find_help.h"
 
 #include "calc/join_texts.h"
+#include "find/find_columns.h"
 #include "find/find_options.h"
 #include "find/json_writer.h"
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -159,14 +161,18 @@ std::size_t Width(std::string_view text) {
 }
 
 // "  --uo В                напряжение питания": the options in a column of their own, or on a
-// line of their own when they do not fit it.
-std::string UsageLine(const std::string& options, const std::string& text) {
+// line of their own when they do not fit it; each further line of the text in the same column.
+std::string UsageLine(const std::string& options, std::string_view text) {
     constexpr std::size_t kColumn = 24;
     const std::string head = "  " + options;
-    if (Width(head) + 1 < kColumn) {
-        return head + std::string(kColumn - Width(head), ' ') + text + "\n";
+    const std::string indent(kColumn, ' ');
+    std::string line = Width(head) + 1 < kColumn ? head + std::string(kColumn - Width(head), ' ')
+                                                 : head + "\n" + indent;
+    for (std::size_t end = text.find('\n'); end != text.npos; end = text.find('\n')) {
+        line += std::string(text.substr(0, end)) + "\n" + indent;
+        text.remove_prefix(end + 1);
     }
-    return head + "\n" + std::string(kColumn, ' ') + text + "\n";
+    return line + std::string(text) + "\n";
 }
 
 std::string OptionsOf(const OptionGroup& group, bool english) {
@@ -179,11 +185,32 @@ std::string OptionsOf(const OptionGroup& group, bool english) {
     return JoinTexts(options, " | ");
 }
 
-// The manual page's text is roff: a hyphen is "\-", a backslash "\e".
+// A character beyond ASCII as roff names it, "∥" as "\[u2225]", so that the page reads the same
+// whatever encoding groff assumes. `at` is on the first byte of a UTF-8 sequence and moves past
+// it.
+std::string RoffCharacter(std::string_view text, std::size_t& at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
+    unsigned code = lead & (0x3Fu >> more);
+    for (int i = 0; i < more && at + 1 < text.size(); ++i) {
+        code = (code << 6) | (static_cast<unsigned char>(text[++at]) & 0x3Fu);
+    }
+    std::array<char, 16> name{};
+    std::snprintf(name.data(), name.size(), "\\[u%04X]", code);
+    return name.data();
+}
+
+// The manual page's text is roff: a hyphen is "\-", a backslash "\e", a character beyond ASCII
+// its name.
 std::string Roff(std::string_view text) {
     std::string out;
-    for (const char c : text) {
-        out += c == '-' ? "\\-" : c == '\\' ? "\\e" : std::string(1, c);
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            out += RoffCharacter(text, at);
+        } else {
+            out += c == '-' ? "\\-" : c == '\\' ? "\\e" : std::string(1, c);
+        }
     }
     return out;
 }
@@ -264,6 +291,22 @@ std::string_view ManualHeading(std::optional<int> section) {
     return section ? kManualModes[static_cast<std::size_t>(*section)] : kManualCommon;
 }
 
+// What the output holds: its form, then a line per column with its unit.
+std::string UsageColumns() {
+    std::string text =
+        "\nВывод: строка заголовков, затем по делителю на строку, столбцы через табуляцию;\n"
+        "числа в основных единицах с точкой, ошибка в процентах. С --json — массив\n"
+        "объектов с теми же полями, но мощности в массиве \"power\" вместо p1, p2, p3,\n"
+        "а r1 и r2 — объекты {\"kind\": \"single\" | \"series\" | \"parallel\", \"parts\": "
+        "[Ом]}.\n";
+    for (const FindColumn& column : FindColumns()) {
+        const std::string_view unit = Placeholder(column.unit, false);
+        text += UsageLine(std::string(column.name) + (unit.empty() ? "" : " " + std::string(unit)),
+                          column.help);
+    }
+    return text;
+}
+
 } // namespace
 
 std::string FindUsage() {
@@ -287,15 +330,16 @@ std::string FindUsage() {
         const std::string names = program.names[1].empty() ? std::string(program.names[0])
                                                            : std::string(program.names[1]) + ", " +
                                                                  std::string(program.names[0]);
-        text += UsageLine(names, std::string(program.help));
+        text += UsageLine(names, program.help);
     }
+    text += UsageColumns();
     text += "\nПримеры:\n";
     for (const FindExample& example : kFindExamples) {
         text += "  " + std::string(example.what) + ":\n    karvel-find " +
                 std::string(example.options) + "\n";
     }
     return text + "\nКод возврата: 0 — выполнено (в том числе когда делителей нет: причина в "
-                  "stderr),\n2 — ошибка в параметрах.\n";
+                  "stderr),\n1 — не удалось записать результат, 2 — ошибка в параметрах.\n";
 }
 
 std::string FindManualOptions() {
@@ -311,6 +355,18 @@ std::string FindManualOptions() {
                                                           : ".BR " + Roff(program.names[1]) +
                                                                 " \", \" " + Roff(program.names[0]);
         text += ".TP\n" + head + "\n" + Roff(program.manual) + "\n";
+    }
+    return text;
+}
+
+std::string FindManualColumns() {
+    std::string text;
+    for (const FindColumn& column : FindColumns()) {
+        const std::string_view unit = Placeholder(column.unit, true);
+        const std::string head =
+            unit.empty() ? ".B " + Roff(column.name)
+                         : ".BR " + Roff(column.name) + " \" (" + std::string(unit) + ")\"";
+        text += ".TP\n" + head + "\n" + Roff(column.manual) + "\n";
     }
     return text;
 }

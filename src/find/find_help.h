@@ -14,7 +14,8 @@ namespace karvel {
 // The usage text of --help, in Russian: the required options of each mode, what the program
 // does, then under a heading for each mode and one for both, one line per field ("  --uo-tol %
 // допуск питания, от 0 до 20 % (0)"; options too wide for their column put the text on the
-// next line), the program's options, kFindExamples and the exit codes.
+// next line), the program's options, the output's columns with their units ("  rout Ом
+// выходное сопротивление R1 ∥ R2 ∥ ..."), kFindExamples and the exit codes.
 std::string FindUsage();
 
 // One example of each mode for --help, with what it asks, and its options after the program's
@@ -37,5 +38,9 @@ inline constexpr std::array<FindExample, 3> kFindExamples{{
 // and a sentence with its limits and default ("Supply tolerance, from 0 to 20 % (default 0).");
 // then the program's options.
 std::string FindManualOptions();
+
+// The manual page's list of the output's columns in roff, in English: for each ".TP", its name
+// in bold with its unit ('.BR rout " (ohm)"'), and what it holds.
+std::string FindManualColumns();
 
 } // namespace karvel

@@ -2,6 +2,7 @@
 #include "find/find_run.h"
 
 #include "calc/join_texts.h"
+#include "find/find_columns.h"
 #include "find/find_help.h"
 #include "find/find_options.h"
 #include "find/json_writer.h"
@@ -12,35 +13,11 @@
 namespace karvel {
 namespace {
 
-// A leg's parts in ohms, never in exponent form: in "1e+06+1e+06" the series' plus would be lost
-// among the exponents' signs.
-std::vector<std::string> Parts(const Leg& leg) {
-    std::vector<std::string> parts{ShortestNumber(leg.parts[0], std::chars_format::fixed)};
-    if (leg.kind != LegKind::Single) {
-        parts.push_back(ShortestNumber(leg.parts[1], std::chars_format::fixed));
-    }
-    return parts;
-}
-
-std::string TsvLeg(const Leg& leg) {
-    return JoinTexts(Parts(leg), leg.kind == LegKind::Series ? "+" : "||");
-}
-
 std::string TsvRow(const DesignCandidate& d) {
-    std::vector<std::string> power;
-    for (int i = 0; i < d.PartCount(); ++i) {
-        power.push_back(ShortestNumber(d.power[i]));
+    std::vector<std::string> cells;
+    for (const FindColumn& column : FindColumns()) {
+        cells.push_back(column.cell(d));
     }
-    const std::vector<std::string> cells{d.fits ? "true" : "false",
-                                         TsvLeg(d.r1),
-                                         TsvLeg(d.r2),
-                                         ShortestNumber(d.uNom),
-                                         ShortestNumber(d.uMin),
-                                         ShortestNumber(d.uMax),
-                                         ShortestNumber(d.error),
-                                         ShortestNumber(d.current),
-                                         ShortestNumber(d.rout),
-                                         JoinTexts(power, ",")};
     return JoinTexts(cells, "\t") + "\n";
 }
 
@@ -61,7 +38,8 @@ void JsonRow(JsonWriter& json, const DesignCandidate& d) {
     json.Key("r2");
     JsonLeg(json, d.r2);
     json.Key("u_nom").Number(d.uNom).Key("u_min").Number(d.uMin).Key("u_max").Number(d.uMax);
-    json.Key("error").Number(d.error).Key("current").Number(d.current).Key("rout").Number(d.rout);
+    json.Key("error_percent").NumberText(ErrorPercentText(d));
+    json.Key("current").Number(d.current).Key("rout").Number(d.rout);
     json.Key("power").BeginArray();
     for (int i = 0; i < d.PartCount(); ++i) {
         json.Number(d.power[i]);
@@ -80,7 +58,11 @@ std::string RefusalLine(const DesignRequest& request, const std::vector<DesignRe
 } // namespace
 
 std::string FindTsv(const DesignResult& result) {
-    std::string text = "fits\tr1\tr2\tu_nom\tu_min\tu_max\terror\tcurrent\trout\tpower\n";
+    std::vector<std::string> names;
+    for (const FindColumn& column : FindColumns()) {
+        names.emplace_back(column.name);
+    }
+    std::string text = JoinTexts(names, "\t") + "\n";
     for (const DesignCandidate& d : result.candidates) {
         text += TsvRow(d);
     }
@@ -119,7 +101,10 @@ int RunFind(std::span<const std::string_view> args, std::ostream& out, std::ostr
         return 2;
     }
     const DesignResult result = FindDividers(options.request);
-    out << (options.json ? FindJson(result) : FindTsv(result));
+    if (!(out << (options.json ? FindJson(result) : FindTsv(result))).flush()) {
+        err << "karvel-find: не удалось записать результат\n";
+        return 1;
+    }
     if (result.candidates.empty()) {
         err << "karvel-find: " << DesignEmptyReason(options.request, result) << '\n';
     }

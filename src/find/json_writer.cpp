@@ -80,6 +80,12 @@ JsonWriter& JsonWriter::Number(double x, std::optional<std::chars_format> format
     return *this;
 }
 
+JsonWriter& JsonWriter::NumberText(std::string_view number) {
+    BeforeValue();
+    text_ += number;
+    return *this;
+}
+
 JsonWriter& JsonWriter::Bool(bool value) {
     BeforeValue();
     text_ += value ? "true" : "false";

@@ -29,6 +29,9 @@ public:
     JsonWriter& EndObject();
     JsonWriter& Key(std::string_view key);
     JsonWriter& Number(double x, std::optional<std::chars_format> format = std::nullopt);
+    // A number already written as JSON writes numbers ("-0.00625"), for a value in another unit
+    // whose digits were shifted rather than multiplied (DataNumber with a point).
+    JsonWriter& NumberText(std::string_view number);
     JsonWriter& Bool(bool value);
     JsonWriter& String(std::string_view text);
 

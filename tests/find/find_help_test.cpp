@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The usage text and the manual page's option list, both written from the field table: every
 // option is there with its value, its limits and its default as the parser takes them.
+#include "find/find_columns.h"
 #include "find/find_help.h"
 #include "find/find_options.h"
 #include "find/find_run.h"
@@ -137,6 +138,46 @@ TEST(FindHelp, ExamplesRunAsWritten) {
         EXPECT_EQ(RunFind(args, out, err), 0);
         EXPECT_EQ(err.str(), "");
         EXPECT_NE(out.str().find("\ntrue\t"), std::string::npos) << out.str();
+    }
+}
+
+// The output's columns, each with its unit, rout with the load, and every exit status.
+TEST(FindHelp, UsageListsColumnsAndExitStatuses) {
+    const std::string usage = FindUsage();
+    for (const FindColumn& column : FindColumns()) {
+        EXPECT_NE(usage.find("\n  " + std::string(column.name) + " "), std::string::npos)
+            << column.name;
+    }
+    EXPECT_EQ(Line(usage, "  error_percent"),
+              "  error_percent %       отклонение u_nom от нужного, со знаком");
+    EXPECT_NE(usage.find("  rout Ом               выходное сопротивление R1 ∥ R2 ∥ нагрузка "
+                         "(--load):\n                        2200 ∥ 910 ∥ 10000 = 604.8\n"),
+              std::string::npos);
+    EXPECT_EQ(Line(usage, "  p3"),
+              "  p3 Вт                 то же для третьей; пусто, если деталей две");
+    EXPECT_NE(usage.find("0 — выполнено"), std::string::npos);
+    EXPECT_NE(usage.find("1 — не удалось записать результат"), std::string::npos);
+    EXPECT_NE(usage.find("2 — ошибка в параметрах"), std::string::npos);
+}
+
+// One paragraph per column with its unit; characters beyond ASCII by their roff names.
+TEST(FindHelp, ManualListsEveryColumn) {
+    const std::string manual = FindManualColumns();
+    std::size_t paragraphs = 0;
+    for (std::size_t at = manual.find(".TP\n"); at != std::string::npos;
+         at = manual.find(".TP\n", at + 1)) {
+        ++paragraphs;
+    }
+    EXPECT_EQ(paragraphs, FindColumns().size());
+    EXPECT_NE(manual.find(".TP\n.B fits\n"), std::string::npos);
+    EXPECT_NE(manual.find(".TP\n.BR error_percent \" (%)\"\n"), std::string::npos);
+    EXPECT_EQ(Line(manual, ".BR rout"), ".BR rout \" (ohm)\"");
+    EXPECT_NE(manual.find("R1 \\[u2225] R2 \\[u2225] load"), std::string::npos);
+    EXPECT_NE(manual.find("604.8"), std::string::npos);
+    for (const std::string& text : {manual, FindManualOptions()}) {
+        for (const char c : text) {
+            EXPECT_LT(static_cast<unsigned char>(c), 0x80) << "a character beyond ASCII";
+        }
     }
 }
 

@@ -28,18 +28,20 @@ std::string Slurp(const std::string& path) {
 }
 
 // Runs the program with `args` (already quoted for the shell). The streams go to files named
-// after the running test, since ctest runs the tests of this program side by side.
-Outcome RunProgram(const std::string& args) {
+// after the running test, since ctest runs the tests of this program side by side. Where a
+// `sink` is given standard output goes there and is not read back: /dev/full reads as endless
+// zeros.
+Outcome RunProgram(const std::string& args, const std::string& sink = "") {
     const std::string stem = ::testing::TempDir() + "karvel_find_" +
                              ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    const std::string out = stem + "_out.txt";
+    const std::string out = sink.empty() ? stem + "_out.txt" : sink;
     const std::string err = stem + "_err.txt";
     const std::string command = std::string(KARVEL_FIND_LAUNCHER) + " '" + KARVEL_FIND_PROGRAM +
                                 "' " + args + " >'" + out + "' 2>'" + err + "'";
     const int raw = std::system(command.c_str());
     Outcome run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = Slurp(out);
+    run.out = sink.empty() ? Slurp(out) : "";
     run.err = Slurp(err);
     return run;
 }
@@ -53,11 +55,11 @@ TEST(FindProgram, WritesTabSeparatedValues) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out,
-              "fits\tr1\tr2\tu_nom\tu_min\tu_max\terror\tcurrent\trout\tpower\n"
+              "fits\tr1\tr2\tu_nom\tu_min\tu_max\terror_percent\tcurrent\trout\tp1\tp2\tp3\n"
               "true\t18000\t2000\t9\t8.998198558847077\t9.001798561151078\t0\t5e-04\t1800\t"
-              "0.0045045045045045045,0.0005013017619860499\n"
+              "0.0045045045045045045\t0.0005013017619860499\t\n"
               "true\t27000\t3000\t9\t8.998198558847077\t9.001798561151078\t0\t"
-              "0.0003333333333333333\t2700\t0.003003003003003003,0.0003342011746573666\n");
+              "0.0003333333333333333\t2700\t0.003003003003003003\t0.0003342011746573666\t\n");
 }
 
 // 5 V to 1.2 V over 2.4k with 100 + 7.5k above it (the first of the exact three-part
@@ -71,7 +73,8 @@ TEST(FindProgram, WritesJson) {
     EXPECT_EQ(run.out, "[\n"
                        "  {\"fits\": true, \"r1\": {\"kind\": \"series\", \"parts\": [100, 7500]}, "
                        "\"r2\": {\"kind\": \"single\", \"parts\": [2400]}, \"u_nom\": 1.2, "
-                       "\"u_min\": 1.1981769479870468, \"u_max\": 1.201824948973466, \"error\": 0, "
+                       "\"u_min\": 1.1981769479870468, \"u_max\": 1.201824948973466, "
+                       "\"error_percent\": 0, "
                        "\"current\": 5e-04, \"rout\": 1824, \"power\": [2.507412119635886e-05, "
                        "0.0018768768768768769, 0.0006012251115447364]}\n"
                        "]\n");
@@ -90,7 +93,8 @@ TEST(FindProgram, RefusesBadInputWithStatusTwo) {
 TEST(FindProgram, NothingFoundIsNotAnError) {
     const Outcome tsv = RunProgram("--uo 230 --u2 5 --rmax 1e4 --rating 0.063");
     EXPECT_EQ(tsv.status, 0);
-    EXPECT_EQ(tsv.out, "fits\tr1\tr2\tu_nom\tu_min\tu_max\terror\tcurrent\trout\tpower\n");
+    EXPECT_EQ(tsv.out,
+              "fits\tr1\tr2\tu_nom\tu_min\tu_max\terror_percent\tcurrent\trout\tp1\tp2\tp3\n");
     EXPECT_EQ(tsv.err, "karvel-find: Нет делителей: все отброшены ограничением мощности\n");
     const Outcome json = RunProgram("--uo 230 --u2 5 --rmax 1e4 --rating 0.063 --json");
     EXPECT_EQ(json.status, 0);
@@ -215,6 +219,13 @@ TEST(FindProgram, ValuesOnHandFromAFile) {
     EXPECT_EQ(bad.out, "");
     EXPECT_EQ(bad.err, "karvel-find: --stock: Файл «karvel_find_program_stock.csv.missing» не "
                        "найден\n");
+}
+
+// A full disk: the output cannot be written, which a script learns from the status.
+TEST(FindProgram, UnwrittenOutputExitsWithOne) {
+    const Outcome run = RunProgram("--uo 12 --u2 3.3", "/dev/full");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "karvel-find: не удалось записать результат\n");
 }
 
 TEST(FindProgram, HelpExitsWithZero) {

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // karvel-find against its own earlier output: the requests of recorded/requests.txt, written
-// by the program before its options were read from the designer's field table, must give the
-// same rows with the same values, in TSV and in JSON. Values are compared as numbers, exactly:
-// both texts are the shortest that read back to a double, so equal doubles are the claim. Only
-// the recorded columns and members are compared, so that columns added later leave the test as
-// it is; a column renamed or dropped is a difference.
+// by the program before its options were read from the designer's field table (and adapted to
+// later changes of the output as that file says), must give the same rows with the same
+// values, in TSV and in JSON. Values are compared as numbers, exactly: both texts read back to
+// the same double, so equal doubles are the claim. Only the recorded columns and members are
+// compared, so that columns added later leave the test as it is; a column renamed or dropped
+// is a difference, and so is a cell filled where the record has it empty.
 #include "find/find_run.h"
 
 #include <boost/property_tree/json_parser.hpp>
@@ -66,7 +67,8 @@ std::vector<Piece> Pieces(const std::string& cell) {
     return pieces;
 }
 
-// The rows of a TSV text, each a map from its column's name to its cell.
+// The rows of a TSV text, each a map from its column's name to its cell; the empty cells at a
+// line's end, which the split drops, are there as empty cells.
 std::vector<std::map<std::string, std::string>> Rows(const std::string& tsv) {
     const std::vector<std::string> lines = Split(tsv, '\n');
     std::vector<std::map<std::string, std::string>> rows;
@@ -77,8 +79,8 @@ std::vector<std::map<std::string, std::string>> Rows(const std::string& tsv) {
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::vector<std::string> cells = Split(lines[i], '\t');
         std::map<std::string, std::string>& row = rows.emplace_back();
-        for (std::size_t c = 0; c < header.size() && c < cells.size(); ++c) {
-            row[header[c]] = cells[c];
+        for (std::size_t c = 0; c < header.size(); ++c) {
+            row[header[c]] = c < cells.size() ? cells[c] : "";
         }
     }
     return rows;

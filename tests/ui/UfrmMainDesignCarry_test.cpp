@@ -7,6 +7,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QToolButton>
+#include <array>
+#include <cmath>
 
 using namespace karvel;
 using namespace karvel::test;
@@ -122,20 +124,76 @@ void UfrmMainDesignTest::threePartsAreNotCarried() {
     QVERIFY(carry->toolTip().isEmpty());
 }
 
-// The header and every row, the cells apart by tabs, each line ended.
+namespace {
+
+// A number of the clipboard in this run's locale, read as a spreadsheet there reads it: the
+// decimal separator and digits, nothing else.
+double DataValue(const QString& cell) {
+    bool ok = false;
+    const double value =
+        QString(cell).replace(DecimalSeparator(), QStringLiteral(".")).toDouble(&ok);
+    const bool plain = !cell.contains(QLatin1Char(DecimalSeparator() == "," ? '.' : ',')) &&
+                       !cell.contains(QLatin1Char(' ')) && !cell.contains(QLatin1Char('e'));
+    return ok && plain ? value : qQNaN();
+}
+
+// A value the page shows with its unit in base units, "500 мкА" -> 5e-4; a percentage as it is.
+double ShownValue(const QString& shown) {
+    const QString number = shown.section(QLatin1Char(' '), 0, 0);
+    QString unit = shown.section(QLatin1Char(' '), 1);
+    for (const char* base : {"Ом", "Вт", "В", "А", "%"}) {
+        if (unit.endsWith(Utf(base))) {
+            unit.chop(Utf(base).size());
+            break;
+        }
+    }
+    const QStringList prefixes{Utf("н"), Utf("мк"), Utf("м"), QString(), Utf("к"), Utf("М")};
+    const qsizetype prefix = prefixes.indexOf(unit);
+    return DataValue(number) * std::pow(10.0, 3 * (prefix - 3));
+}
+
+} // namespace
+
+// "Копировать" puts the table on the clipboard as data: the captions with the units, then per
+// row plain numbers in the locale's separator that agree with the row shown on the page, to
+// the digits it shows (half a unit of the last of three significant digits is at most 0.5 %).
 void UfrmMainDesignTest::copyPutsTableOnClipboard() {
     QVERIFY(Design().Run(TenToOne()));
     QGuiApplication::clipboard()->clear();
     QTest::mouseClick(Design().Find<QPushButton>("btnCopyDesign"), Qt::LeftButton);
-    const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
-    QCOMPARE(lines.size(), 22);
-    QCOMPARE(lines[0], Utf("В окне\tR1\tR2\tU2\tОшибка\tU2 мин…макс\tТок\tRвых\tP R1\tP R2"));
-    QCOMPARE(lines[1], Localized(Utf("да\t18 кОм\t2.0 кОм\t1.000 В\t0.000 %\t0.998…1.002 В\t"
-                                     "500 мкА\t1.80 кОм\t4.50 мВт\t501 мкВт")));
-    QCOMPARE(lines.back(), QString());
+    QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines.takeLast(), QString());
+    QCOMPARE(lines.takeFirst(),
+             Utf("В окне\tR1, Ом\tR2, Ом\tU2, В\tОшибка, %\tU2 мин, В\tU2 макс, В\tТок, мА\t"
+                 "Rвых, Ом\tR1 соединение\tR1.1, Ом\tR1.2, Ом\tR2 соединение\tR2.1, Ом\t"
+                 "R2.2, Ом\tP R1.1, мВт\tP R1.2, мВт\tP R2.1, мВт\tP R2.2, мВт"));
+    // 18k over 2k at 0.1 %, by hand: U2 from 10 * 1998 / 20016 to 10 * 2002 / 19984; R1 takes
+    // most at 17982 with R2 at 1998, 100 * 17982 / 19980^2 W, R2 at 2002 with R1 at 17982,
+    // 100 * 2002 / 19984^2 W.
+    const QStringList first = lines[0].split(QLatin1Char('\t'));
+    QCOMPARE(first.mid(0, 5), Steps({"да", "18000", "2000", "1", "0"}));
+    QCOMPARE(DataValue(first[5]), 19980.0 / 20016);
+    QCOMPARE(DataValue(first[6]), 20020.0 / 19984);
+    QCOMPARE(first.mid(7), Localized(Steps({"0.5", "1800", "", "18000", "", "", "2000", "",
+                                            "4.5045045045045045", "", "0.5013017619860499", ""})));
     const QStringList rows = Design().Rows();
+    QCOMPARE(lines.size(), rows.size());
     for (qsizetype i = 0; i < rows.size(); ++i) {
-        QCOMPARE(lines[i + 1],
-                 QString(rows[i]).replace(QStringLiteral(" | "), QStringLiteral("\t")));
+        const QStringList data = lines[i].split(QLatin1Char('\t'));
+        const QStringList shown = rows[i].split(QStringLiteral(" | "));
+        QCOMPARE(data.size(), 19);
+        QCOMPARE(data[0], shown[0]);
+        // Data column, shown column, the power of ten of the data's unit.
+        const std::array<std::array<int, 3>, 5> pairs{
+            {{3, 3, 0}, {7, 6, -3}, {8, 7, 0}, {15, 8, -3}, {17, 9, -3}}};
+        for (const auto& [column, shownColumn, exponent] : pairs) {
+            const double value = DataValue(data[column]) * std::pow(10.0, exponent);
+            const double expected = ShownValue(shown[shownColumn]);
+            QVERIFY2(std::abs(value - expected) <= 0.005 * expected,
+                     qPrintable(data[column] + QStringLiteral(" against ") + shown[shownColumn]));
+        }
+        // The error in per cent, shown with three decimals.
+        QVERIFY2(std::abs(DataValue(data[4]) - ShownValue(shown[4])) <= 0.0005,
+                 qPrintable(data[4] + QStringLiteral(" against ") + shown[4]));
     }
 }

@@ -15,7 +15,6 @@ namespace karvel {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kStartWindowPercent = 2;
 // The start's window limits are rounded to whole millivolts.
 constexpr double kMillivoltsPerVolt = 1000;
 
@@ -209,12 +208,11 @@ void ChooseLimitMode(DesignPage& page, LimitMode mode) {
     page.lblLimitMinUnitDesign = page.lblLimitMaxUnitDesign = unit;
 }
 
-// The request's own defaults, written into the fields in their start units, with a wider
-// window whose limits are rounded to millivolts, so that they read back as the numbers shown.
+// The request's own defaults, written into the fields in their start units, with window limits
+// for the "мин…макс" mode rounded to millivolts, so that they read back as the numbers shown.
 DesignPage DefaultDesignPage(const NumberSeparators& seps) {
     DesignRequest start;
-    start.windowPercent = kStartWindowPercent;
-    const double half = kStartWindowPercent / 100;
+    const double half = start.windowPercent / 100;
     start.windowMin =
         std::round(start.wanted * (1 - half) * kMillivoltsPerVolt) / kMillivoltsPerVolt;
     start.windowMax =
@@ -277,20 +275,6 @@ std::string DesignStatusText(const DesignRequest& request, const DesignResult& r
                                        [](const DesignCandidate& d) { return d.fits; });
     return "Найдено делителей: " + std::to_string(result.candidates.size()) +
            ", в окне: " + std::to_string(fitting);
-}
-
-std::string DesignTableText(const DesignRequest& request, const DesignResult& result,
-                            const NumberSeparators& seps) {
-    const auto header = DesignHeader(request.side);
-    std::string text = JoinTexts(header, "\t") + "\n";
-    for (const DesignRowTexts& row : DesignRows(request, result, seps)) {
-        std::vector<std::string> cells;
-        for (const auto column : kDesignColumns) {
-            cells.push_back(row.*column);
-        }
-        text += JoinTexts(cells, "\t") + "\n";
-    }
-    return text;
 }
 
 } // namespace karvel

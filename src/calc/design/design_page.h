@@ -18,8 +18,8 @@ namespace karvel {
 // that everything the page does runs and is tested without a window. The window copies the
 // texts and values to and from its widgets (walking the field table of design_fields.h), calls
 // ReadDesignPage on every change, and, when it gets a request, runs FindDividers (on a worker,
-// dropping a stale search through its stop token) and shows DesignRows, DesignStatusText and,
-// for "Копировать", DesignTableText.
+// dropping a stale search through its stop token) and shows DesignRows and DesignStatusText;
+// "Копировать" puts DesignTableData (design_table_data.h) on the clipboard.
 //
 // Each unit label holds a range index of units.h (DesignUnitText gives its caption): voltages
 // 0 кВ, 1 В, 2 мВ, 3 мкВ; resistances 0 МОм, 1 кОм, 2 Ом, 3 мОм; the limit fields follow
@@ -94,8 +94,8 @@ std::string DesignLimitsCaption(int limitsInUse);
 void ChooseLimitMode(DesignPage& page, LimitMode mode);
 
 // The page's start state: Uo 12 V exact, U2 3.3 V within +/-2 % (or 3.234 V to 3.366 V), E24 at
-// 1 %, parts from 10 Ohm to 1 MOhm, no other limit, two parts, 20 rows. The window is wider
-// than the command line's default 1 %, so that the first table already holds fitting dividers.
+// 1 %, parts from 10 Ohm to 1 MOhm, no other limit, two parts, 20 rows: the request's defaults,
+// which the command line starts from too.
 DesignPage DefaultDesignPage(const NumberSeparators& seps);
 
 // A refused field and why, for its red mark and tooltip.
@@ -150,10 +150,5 @@ std::vector<DesignRowTexts> DesignRows(const DesignRequest& request, const Desig
 // The status line under the table: "Найдено делителей: 20, в окне: 12", or the reason nothing
 // was found (DesignEmptyReason).
 std::string DesignStatusText(const DesignRequest& request, const DesignResult& result);
-
-// The whole table for the clipboard: the header and one line per row, cells separated by tabs,
-// each line ended by "\n".
-std::string DesignTableText(const DesignRequest& request, const DesignResult& result,
-                            const NumberSeparators& seps);
 
 } // namespace karvel

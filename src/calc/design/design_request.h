@@ -114,7 +114,9 @@ inline constexpr int kMaxDesignCount = 1000;       // rows of a search
 inline constexpr double kDefaultSupply = 12;       // the page's start; the command line has none
 inline constexpr double kDefaultWanted = 3.3;      // likewise
 inline constexpr double kDefaultReference = 0.8;   // volts; likewise
-inline constexpr double kDefaultWindowPercent = 1;
+// Wide enough that 1 % parts fit it: the page's first table and a request without --window
+// already list fitting dividers, and both start from this one value.
+inline constexpr double kDefaultWindowPercent = 2;
 inline constexpr Series kDefaultSeries = Series::E24;
 inline constexpr double kDefaultTolPercent = 1;
 inline constexpr double kDefaultPartMin = 10; // ohms

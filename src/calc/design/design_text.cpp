@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 
 namespace karvel {
 namespace {
@@ -151,6 +152,13 @@ std::string ShortestText(double x, int shift, const NumberSeparators& seps) {
         return digits + std::string(whole - digits.size(), '0');
     }
     return digits.substr(0, whole) + seps.decimal + digits.substr(whole);
+}
+
+std::string DataNumber(double x, int shift, const NumberSeparators& seps) {
+    if (x == 0) {
+        return "0"; // also for -0, which no spreadsheet writes
+    }
+    return (x < 0 ? "-" : "") + ShortestText(std::abs(x), shift, seps);
 }
 
 std::string ErrorText(double error, const NumberSeparators& seps) {

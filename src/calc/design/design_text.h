@@ -61,6 +61,14 @@ std::string LegText(const Leg& leg, Series series, const NumberSeparators& seps)
 // ShortestText(0.1, 3, comma) -> "0,0001".
 std::string ShortestText(double x, int shift, const NumberSeparators& seps);
 
+// A number as data for a spreadsheet or a script: ShortestText with a minus for a negative x
+// and "0" for zero; never an exponent or a group separator, so that every spreadsheet reads it
+// in the locale whose decimal separator it carries. A unit is a shift, never a multiplication,
+// so no rounding is added: DataNumber(0.00048334474563982763, -3, comma) -> "0,48334474563982763"
+// (mA), DataNumber(-6.250794913285601e-5, -2, point) -> "-0.006250794913285601" (per cent).
+// x must be finite.
+std::string DataNumber(double x, int shift, const NumberSeparators& seps);
+
 // A relative error in per cent with three decimals and its sign: 0.00111607 -> "+0,112 %",
 // -0.0005 -> "-0,050 %"; an error that rounds to zero has no sign: "0,000 %".
 std::string ErrorText(double error, const NumberSeparators& seps);

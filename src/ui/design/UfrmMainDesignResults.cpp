@@ -2,6 +2,7 @@
 // The results of the designer page: the search on the worker with its busy sign, the table, the
 // status line and the picture of the bands, and the two buttons with the double click.
 #include "calc/design/design_axis.h"
+#include "calc/design/design_table_data.h"
 #include "ui/controls/band_chart.h"
 #include "ui/design/UfrmMainDesign.h"
 #include "ui/design/design_table_model.h"
@@ -125,7 +126,7 @@ void TDesignPage::btnCarryDesignClick() {
 
 void TDesignPage::btnCopyDesignClick() {
     QGuiApplication::clipboard()->setText(
-        Text(DesignTableText(FShownRequest, FShownResult, FSeparators)));
+        Text(DesignTableData(FShownRequest, FShownResult, FSeparators)));
 }
 
 // The row clicked is the current one by now.

@@ -194,6 +194,7 @@ TEST_P(DesignPageTest, RowTexts) {
     DesignRequest q;
     q.uo = 10;
     q.wanted = 1;
+    q.windowPercent = 1; // which the band of +/-1.8 % leaves
     q.count = 1;
     const DesignResult r = FindDividers(q);
     const std::string d = Seps().decimal;
@@ -238,19 +239,14 @@ INSTANTIATE_TEST_SUITE_P(Separators, DesignPageTest, ::testing::Values(kComma, k
                              return info.param.decimal == "," ? "Comma" : "Point";
                          });
 
-TEST(DesignPageTable, CopyTextAndStatus) {
+// The status line counts the rows and those in the window, or says why there are none.
+TEST(DesignPageTable, StatusText) {
     DesignRequest q;
     q.uo = 10;
     q.wanted = 9;
     q.side = WantedSide::U1;
     q.count = 2;
     const DesignResult r = FindDividers(q);
-    EXPECT_EQ(DesignTableText(q, r, kComma),
-              "В окне\tR1\tR2\tU1\tОшибка\tU1 мин…макс\tТок\tRвых\tP R1\tP R2\n"
-              "да\t18 кОм\t2,0 кОм\t9,000 В\t0,000 %\t8,982…9,018 В\t500 мкА\t1,80 кОм\t"
-              "4,55 мВт\t513 мкВт\n"
-              "да\t27 кОм\t3,0 кОм\t9,000 В\t0,000 %\t8,982…9,018 В\t333 мкА\t2,70 кОм\t"
-              "3,03 мВт\t342 мкВт\n");
     EXPECT_EQ(DesignStatusText(q, r), "Найдено делителей: 2, в окне: 2");
     q.rating = 0.063;
     q.uo = 1000;
@@ -258,8 +254,6 @@ TEST(DesignPageTable, CopyTextAndStatus) {
     q.partMax = 1e4;
     const DesignResult none = FindDividers(q);
     EXPECT_EQ(DesignStatusText(q, none), "Нет делителей: все отброшены ограничением мощности");
-    EXPECT_EQ(DesignTableText(q, none, kComma),
-              "В окне\tR1\tR2\tU1\tОшибка\tU1 мин…макс\tТок\tRвых\tP R1\tP R2\n");
 }
 
 } // namespace
