@@ -4,6 +4,10 @@
 #include "calc/design/design_search.h"
 
 #include <benchmark/benchmark.h>
+#include <cmath>
+#include <random>
+#include <set>
+#include <vector>
 
 namespace karvel {
 namespace {
@@ -68,6 +72,81 @@ void BM_DesignE192ThreeNothingPasses(benchmark::State& state) {
     Search(state, q);
 }
 BENCHMARK(BM_DesignE192ThreeNothingPasses)->Unit(benchmark::kMillisecond);
+
+// A regulator's feedback divider: Vref 0.8 V +/- 1 % across R2 to Vout 3.3 V within +/-3 %,
+// the pin taking up to 100 nA either way, 1 % parts from 10 Ohm to 1 MOhm, 20 rows.
+DesignRequest Feedback(Series series, bool three) {
+    DesignRequest q = Request(series, three);
+    q.mode = DesignMode::Feedback;
+    q.vref = 0.8;
+    q.vrefTolPercent = 1;
+    q.pinMin = -100e-9;
+    q.pinMax = 100e-9;
+    q.windowPercent = 3;
+    return q;
+}
+
+void BM_FeedbackE24Two(benchmark::State& state) {
+    Search(state, Feedback(Series::E24, false));
+}
+BENCHMARK(BM_FeedbackE24Two)->Unit(benchmark::kMicrosecond);
+
+void BM_FeedbackE192Three(benchmark::State& state) {
+    Search(state, Feedback(Series::E192, true));
+}
+BENCHMARK(BM_FeedbackE192Three)->Unit(benchmark::kMillisecond);
+
+// An adjustable regulator with R1 given: 1.25 V across 240 Ohm, 50 to 100 uA out of the
+// adjust pin, Vout 5 V; the other leg of three parts from E192.
+void BM_FeedbackGivenR1E192Three(benchmark::State& state) {
+    DesignRequest q = Feedback(Series::E192, true);
+    q.vref = 1.25;
+    q.refAcross = ReferenceSide::R1;
+    q.pinMin = -100e-6;
+    q.pinMax = -50e-6;
+    q.wanted = 5;
+    q.r1Fixed = 240;
+    Search(state, q);
+}
+BENCHMARK(BM_FeedbackGivenR1E192Three)->Unit(benchmark::kMillisecond);
+
+// Values on hand: `count` distinct values spread at random on a log scale over the default
+// part range, each rounded to four digits, as a stock list of many makers' values might be.
+// mt19937's sequence is fixed by the standard, and its integers are turned into exponents here
+// rather than by a distribution, whose results differ between libraries.
+std::vector<double> ValuesOnHand(std::size_t count) {
+    std::mt19937 random(18);
+    std::set<double> values;
+    while (values.size() < count) {
+        const double x = 10 * std::pow(1e5, static_cast<double>(random()) / 4294967296.0);
+        const double step = std::pow(10, std::floor(std::log10(x)) - 3);
+        values.insert(std::round(x / step) * step);
+    }
+    return {values.begin(), values.end()};
+}
+
+void BM_ListE192LikeThree(benchmark::State& state) {
+    DesignRequest q = Request(Series::E24, true);
+    q.values = ValuesOnHand(961); // as many as E192 holds over the range
+    Search(state, q);
+}
+BENCHMARK(BM_ListE192LikeThree)->Unit(benchmark::kMillisecond);
+
+void BM_List10kThree(benchmark::State& state) {
+    DesignRequest q = Request(Series::E24, true);
+    q.values = ValuesOnHand(10000);
+    Search(state, q);
+}
+BENCHMARK(BM_List10kThree)->Unit(benchmark::kMillisecond);
+
+// The window narrowed to +/-1 %, which no two parts fit at 1 %: the three-part dividers decide.
+void BM_FeedbackList10kThree(benchmark::State& state) {
+    DesignRequest q = Feedback(Series::E24, true);
+    q.values = ValuesOnHand(10000);
+    q.windowPercent = 1;
+    Search(state, q);
+}
+BENCHMARK(BM_FeedbackList10kThree)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace karvel

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace karvel {
@@ -44,10 +45,54 @@ std::string_view Placeholder(FieldKind kind, bool english) {
         return "N";
     case FieldKind::Choice:
         return english ? "name" : "ИМЯ";
+    case FieldKind::File:
+        return english ? "file" : "ФАЙЛ";
     case FieldKind::Flag:
         break;
     }
     return {};
+}
+
+// The options are listed in sections: one per mode (what is designed), with the options that
+// imply it, then those of every mode. A field whose options differ by mode has a line in each:
+// the wanted voltage is --u2 or --u1 for a divider and --vout for a regulator.
+constexpr std::array<std::optional<int>, 3> kSections{
+    static_cast<int>(DesignMode::Divider), static_cast<int>(DesignMode::Feedback), std::nullopt};
+// The sections' headings in the manual page, by DesignMode; --help takes the page's captions.
+constexpr std::array<std::string_view, 2> kManualModes{"Voltage divider", "Regulator feedback"};
+constexpr std::string_view kManualCommon = "Options of both";
+constexpr std::string_view kUsageCommon = "Общие параметры";
+
+// The mode an option implies, if any.
+std::optional<int> ModeOf(const DesignFieldRow& row, const FieldOption& option) {
+    for (const ChoiceIs& c : ImpliedChoices(row, option)) {
+        if (c.choice == DesignField::Mode) {
+            return c.value;
+        }
+    }
+    return std::nullopt;
+}
+
+// A field's options of one section.
+struct OptionGroup {
+    const DesignFieldRow* row = nullptr;
+    std::vector<const FieldOption*> options;
+};
+
+std::vector<OptionGroup> SectionGroups(std::optional<int> section) {
+    std::vector<OptionGroup> groups;
+    for (const DesignFieldRow& row : DesignFields()) {
+        OptionGroup group{&row, {}};
+        for (const FieldOption& option : row.options) {
+            if (!option.name.empty() && ModeOf(row, option) == section) {
+                group.options.push_back(&option);
+            }
+        }
+        if (!group.options.empty()) {
+            groups.push_back(group);
+        }
+    }
+    return groups;
 }
 
 std::vector<std::string> ChoiceNames(const DesignFieldRow& row) {
@@ -68,26 +113,29 @@ std::string DefaultText(const DesignFieldRow& row) {
     return Number(*row.fallback);
 }
 
+// A field that must be given in its mode: one in use under nothing but the mode.
 bool Required(const DesignFieldRow& row) {
-    return !row.fallback && !row.optional && row.kind != FieldKind::Flag && !row.when;
+    return !row.fallback && !row.optional && row.kind != FieldKind::Flag &&
+           (!row.when || row.when->choice == DesignField::Mode);
 }
 
 // The field's words and those of its options: "нужное напряжение на R2 (нижнем) или на R1".
-std::string Words(const DesignFieldRow& row, bool english) {
+std::string Words(const OptionGroup& group, bool english) {
     std::vector<std::string> words;
-    for (const FieldOption& option : row.options) {
-        const std::string_view own = english ? option.manual : option.help;
+    for (const FieldOption* option : group.options) {
+        const std::string_view own = english ? option->manual : option->help;
         if (!own.empty()) {
             words.emplace_back(own);
         }
     }
-    const std::string text(english ? row.manual : row.help);
+    const std::string text(english ? group.row->manual : group.row->help);
     return words.empty() ? text : text + " " + JoinTexts(words, english ? " or " : " или ");
 }
 
 // "допуск питания, от 0 до 20 % (0)": the help, the choices or limits, the default.
-std::string UsageText(const DesignFieldRow& row) {
-    std::string text = Words(row, false);
+std::string UsageText(const OptionGroup& group) {
+    const DesignFieldRow& row = *group.row;
+    std::string text = Words(group, false);
     if (!row.items.empty()) {
         text += ": " + JoinTexts(ChoiceNames(row), ", ", " или ");
     } else if (!row.limits.oneOf.empty()) {
@@ -127,14 +175,12 @@ std::string UsageLine(const std::string& options, std::string_view text) {
     return line + std::string(text) + "\n";
 }
 
-std::string OptionsOf(const DesignFieldRow& row, bool english) {
+std::string OptionsOf(const OptionGroup& group, bool english) {
     std::vector<std::string> options;
-    for (const FieldOption& option : row.options) {
-        if (!option.name.empty()) {
-            const std::string_view value = Placeholder(option.kind, english);
-            options.push_back(std::string(option.name) +
-                              (value.empty() ? "" : " " + std::string(value)));
-        }
+    for (const FieldOption* option : group.options) {
+        const std::string_view value = Placeholder(option->kind, english);
+        options.push_back(std::string(option->name) +
+                          (value.empty() ? "" : " " + std::string(value)));
     }
     return JoinTexts(options, " | ");
 }
@@ -196,23 +242,21 @@ std::string EnglishLimits(const DesignFieldRow& row) {
 // ".BI \-\-uo " V"", and with several options ".BI \-\-u2 " V\fR,\fP " \-\-u1 " V"": the
 // arguments of .BI alternate between bold (an option) and italics (its value), so the comma
 // between two options ends the italic value before it; a flag alone is ".B \-\-three".
-std::string ManualHead(const DesignFieldRow& row) {
+std::string ManualHead(const OptionGroup& group) {
     std::string head;
     bool values = false;
-    for (const FieldOption& option : row.options) {
-        if (option.name.empty()) {
-            continue;
-        }
-        const std::string_view value = Placeholder(option.kind, true);
+    for (const FieldOption* option : group.options) {
+        const std::string_view value = Placeholder(option->kind, true);
         values = values || !value.empty();
-        head += (head.empty() ? " " : "\\fR,\\fP \" ") + Roff(option.name) +
+        head += (head.empty() ? " " : "\\fR,\\fP \" ") + Roff(option->name) +
                 (value.empty() ? "" : " \" " + std::string(value));
     }
     return values ? ".BI" + head + "\"" : ".B" + head;
 }
 
-std::string ManualText(const DesignFieldRow& row) {
-    std::string text = Words(row, true);
+std::string ManualText(const OptionGroup& group) {
+    const DesignFieldRow& row = *group.row;
+    std::string text = Words(group, true);
     if (const std::string limits = EnglishLimits(row); !limits.empty()) {
         text += (row.items.empty() && row.limits.oneOf.empty() ? ", " : ": ") + limits;
     }
@@ -222,6 +266,29 @@ std::string ManualText(const DesignFieldRow& row) {
         text += " (required)";
     }
     return Roff(text) + ".";
+}
+
+// "--uo В (--u2 В | --u1 В)": the options a mode cannot do without, a field's several options
+// in parentheses.
+std::string Synopsis(int mode) {
+    std::vector<std::string> required;
+    for (const std::optional<int> section : {std::optional<int>(mode), std::optional<int>()}) {
+        for (const OptionGroup& group : SectionGroups(section)) {
+            if (Required(*group.row)) {
+                const std::string options = OptionsOf(group, false);
+                required.push_back(group.options.size() == 1 ? options : "(" + options + ")");
+            }
+        }
+    }
+    return "karvel-find " + JoinTexts(required, " ") + " [параметры]";
+}
+
+std::string_view UsageHeading(std::optional<int> section) {
+    return section ? kDesignModeItems[static_cast<std::size_t>(*section)].caption : kUsageCommon;
+}
+
+std::string_view ManualHeading(std::optional<int> section) {
+    return section ? kManualModes[static_cast<std::size_t>(*section)] : kManualCommon;
 }
 
 // What the output holds: its form, then a line per column with its unit.
@@ -243,22 +310,20 @@ std::string UsageColumns() {
 } // namespace
 
 std::string FindUsage() {
-    std::vector<std::string> required;
-    for (const DesignFieldRow& row : DesignFields()) {
-        if (!row.options[0].name.empty() && Required(row)) {
-            const std::string options = OptionsOf(row, false);
-            required.push_back(row.options[1].name.empty() ? options : "(" + options + ")");
-        }
-    }
-    std::string text = "Использование: karvel-find " + JoinTexts(required, " ") +
-                       " [параметры]\n"
-                       "Подбирает делитель напряжения из стандартных номиналов и выводит лучшие\n"
-                       "варианты с гарантией по худшему случаю. Числа в основных единицах (В, Ом, "
-                       "А,\nВт), с точкой, допускается запись вида 4.7e3; допуски и окно в "
-                       "процентах.\n\n";
-    for (const DesignFieldRow& row : DesignFields()) {
-        if (!row.options[0].name.empty()) {
-            text += UsageLine(OptionsOf(row, false), UsageText(row));
+    std::string text =
+        "Использование: " + Synopsis(static_cast<int>(DesignMode::Divider)) + "\n" +
+        std::string(Width("Использование: "), ' ') +
+        Synopsis(static_cast<int>(DesignMode::Feedback)) +
+        "\n"
+        "Подбирает делитель напряжения из стандартных номиналов и выводит лучшие\n"
+        "варианты с гарантией по худшему случаю. С --vref подбирает делитель обратной\n"
+        "связи стабилизатора: выход Vout, опорное напряжение на R2 (или на R1), ток\n"
+        "вывода. Числа в основных единицах (В, Ом, А, Вт), с точкой, допускается запись\n"
+        "вида 4.7e3; допуски и окно в процентах.\n";
+    for (const std::optional<int> section : kSections) {
+        text += "\n" + std::string(UsageHeading(section)) + ":\n";
+        for (const OptionGroup& group : SectionGroups(section)) {
+            text += UsageLine(OptionsOf(group, false), UsageText(group));
         }
     }
     for (const ProgramOptionRow& program : kProgramOptions) {
@@ -267,16 +332,22 @@ std::string FindUsage() {
                                                                  std::string(program.names[0]);
         text += UsageLine(names, program.help);
     }
-    return text + UsageColumns() +
-           "\nКод возврата: 0 — выполнено (в том числе когда делителей нет: причина в "
-           "stderr),\n1 — не удалось записать результат, 2 — ошибка в параметрах.\n";
+    text += UsageColumns();
+    text += "\nПримеры:\n";
+    for (const FindExample& example : kFindExamples) {
+        text += "  " + std::string(example.what) + ":\n    karvel-find " +
+                std::string(example.options) + "\n";
+    }
+    return text + "\nКод возврата: 0 — выполнено (в том числе когда делителей нет: причина в "
+                  "stderr),\n1 — не удалось записать результат, 2 — ошибка в параметрах.\n";
 }
 
 std::string FindManualOptions() {
     std::string text;
-    for (const DesignFieldRow& row : DesignFields()) {
-        if (!row.options[0].name.empty()) {
-            text += ".TP\n" + ManualHead(row) + "\n" + ManualText(row) + "\n";
+    for (const std::optional<int> section : kSections) {
+        text += ".SS \"" + std::string(ManualHeading(section)) + "\"\n";
+        for (const OptionGroup& group : SectionGroups(section)) {
+            text += ".TP\n" + ManualHead(group) + "\n" + ManualText(group) + "\n";
         }
     }
     for (const ProgramOptionRow& program : kProgramOptions) {

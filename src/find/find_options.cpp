@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "find/find_options.h"
 
+#include "calc/design/stock_list.h"
 #include "calc/join_texts.h"
 
 #include <algorithm>
@@ -79,36 +80,33 @@ std::vector<Given> Tokens(std::span<const std::string_view> args, std::string& e
     return given;
 }
 
-// The choices an option implies: the one it sets, and the one its field is in use under.
+// The choices an option implies (ImpliedChoices); none for the program's options.
 std::vector<ChoiceIs> Implied(const Given& g) {
-    std::vector<ChoiceIs> implied;
-    if (g.option != nullptr && g.option->sets) {
-        implied.push_back(*g.option->sets);
-    }
-    if (g.row != nullptr && g.row->when) {
-        implied.push_back(*g.row->when);
-    }
-    return implied;
+    return g.option != nullptr ? ImpliedChoices(*g.row, *g.option) : std::vector<ChoiceIs>{};
 }
 
-bool Implies(const Given& g, const ChoiceIs& choice) {
-    const std::vector<ChoiceIs> implied = Implied(g);
-    return std::any_of(implied.begin(), implied.end(), [&choice](const ChoiceIs& c) {
-        return c.choice == choice.choice && c.value == choice.value;
+// Whether two options cannot be given together: they imply one choice at different values
+// (--u2 and --vref: a divider and a regulator), or one's field replaces the other's.
+bool Exclude(const std::vector<ChoiceIs>& a, const std::vector<ChoiceIs>& b) {
+    return std::any_of(a.begin(), a.end(), [&b](const ChoiceIs& x) {
+        return std::any_of(b.begin(), b.end(), [&x](const ChoiceIs& y) {
+            return x.choice == y.choice && x.value != y.value;
+        });
     });
 }
 
-// Two options that set one choice to different values, named in the order given.
+bool Replaces(const Given& a, const Given& b) {
+    return a.row != nullptr && b.row != nullptr && a.row->replaces == b.row->field;
+}
+
+// Two options that exclude each other, named in the order given.
 std::string Conflict(const std::vector<Given>& given) {
     for (std::size_t j = 0; j < given.size(); ++j) {
         for (std::size_t i = 0; i < j; ++i) {
-            for (const ChoiceIs& a : Implied(given[i])) {
-                for (const ChoiceIs& b : Implied(given[j])) {
-                    if (a.choice == b.choice && a.value != b.value) {
-                        return std::string(given[i].name) + " и " + std::string(given[j].name) +
-                               " исключают друг друга";
-                    }
-                }
+            if (Exclude(Implied(given[i]), Implied(given[j])) || Replaces(given[i], given[j]) ||
+                Replaces(given[j], given[i])) {
+                return std::string(given[i].name) + " и " + std::string(given[j].name) +
+                       " исключают друг друга";
             }
         }
     }
@@ -123,12 +121,23 @@ bool SameLetters(std::string_view a, std::string_view b) {
 }
 
 // The value of a given field option; nothing, with the reason in `error`, when it cannot be read.
-std::optional<double> ValueOf(const Given& g, std::string& error) {
+// A file's values go into the request here, since they are no single number.
+std::optional<double> ValueOf(const Given& g, DesignRequest& q, std::string& error) {
     const std::string_view text = g.value;
     const char* const end = text.data() + text.size();
     switch (g.option->kind) {
     case FieldKind::Flag:
         return 1;
+    case FieldKind::File: {
+        // The path is only opened; the reason names the file, and a line by number and text.
+        StockList list = ReadStockFile(std::filesystem::path(std::string(text)));
+        if (list.Refused()) {
+            error = std::string(g.name) + ": " + list.refusal;
+        } else {
+            q.*g.row->list = std::move(list.values);
+        }
+        return std::nullopt;
+    }
     case FieldKind::Choice: {
         std::vector<std::string> names;
         for (const ChoiceItem& item : g.row->items) {
@@ -162,8 +171,16 @@ std::optional<double> ValueOf(const Given& g, std::string& error) {
     }
 }
 
+// Whether an option could be given beside those given: --u2 and --u1 beside --uo, --vout
+// beside --vref.
+bool Fits(const DesignFieldRow& row, const FieldOption& option, const std::vector<Given>& given) {
+    const std::vector<ChoiceIs> implied = ImpliedChoices(row, option);
+    return std::none_of(given.begin(), given.end(),
+                        [&implied](const Given& g) { return Exclude(implied, Implied(g)); });
+}
+
 // A field the request needs and no option gave: named with the option that calls for it, or
-// with its own options.
+// with those of its own options that fit the others.
 std::string Missing(const std::vector<Given>& given, const DesignRequest& q) {
     for (const DesignFieldRow& row : DesignFields()) {
         const bool required = !row.options[0].name.empty() && !row.fallback && !row.optional &&
@@ -173,15 +190,18 @@ std::string Missing(const std::vector<Given>& given, const DesignRequest& q) {
         if (!required || present) {
             continue;
         }
+        // The other end of a range the option gave: --min calls for --max.
         for (const Given& g : given) {
-            if (row.when && Implies(g, *row.when)) {
+            const bool pair =
+                g.row != nullptr && (g.row->rangeMax == row.field || row.rangeMax == g.row->field);
+            if (pair) {
                 return std::string(g.name) + " и " + std::string(row.options[0].name) +
                        " задаются вместе";
             }
         }
         std::vector<std::string> names;
         for (const FieldOption& option : row.options) {
-            if (!option.name.empty()) {
+            if (!option.name.empty() && Fits(row, option, given)) {
                 names.emplace_back(option.name);
             }
         }
@@ -222,7 +242,7 @@ FindParse ParseFindOptions(std::span<const std::string_view> args) {
     }
     for (const Given& g : given) {
         if (result.error.empty() && g.row != nullptr) {
-            if (const std::optional<double> value = ValueOf(g, result.error)) {
+            if (const std::optional<double> value = ValueOf(g, options.request, result.error)) {
                 g.row->value.store(options.request, *value);
             }
         }

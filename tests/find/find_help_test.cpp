@@ -6,6 +6,7 @@
 #include "find/find_options.h"
 #include "find/find_run.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
@@ -52,7 +53,9 @@ TEST(FindHelp, ManualListsEveryOption) {
               std::string::npos);
     EXPECT_NE(manual.find(".B \\-\\-three\n"), std::string::npos);
     EXPECT_NE(manual.find(".BR \\-h \", \" \\-\\-help\n"), std::string::npos);
-    std::size_t entries = 0;
+    // One entry per field, and a second for the one whose options differ by mode: the wanted
+    // voltage is --u2 or --u1 for a divider and --vout for a regulator.
+    std::size_t entries = 1;
     for (const DesignFieldRow& row : DesignFields()) {
         entries += row.options[0].name.empty() ? 0 : 1;
     }
@@ -63,6 +66,79 @@ TEST(FindHelp, ManualListsEveryOption) {
     }
     EXPECT_EQ(paragraphs, entries + kProgramOptions.size());
     EXPECT_EQ(manual.find(" -"), std::string::npos) << "a hyphen in roff is \\-";
+}
+
+// Each option stands under the mode it belongs to, in --help and in the manual page alike: a
+// divider's, a regulator's, or those of both.
+TEST(FindHelp, OptionsListedUnderTheirMode) {
+    const std::string usage = FindUsage();
+    const std::string manual = FindManualOptions();
+    EXPECT_EQ(Line(usage, "               karvel-find"),
+              "               karvel-find --vref В --vout В [параметры]");
+    const std::array<std::string, 3> usageHeads{
+        "\nДелитель напряжения:\n", "\nОбратная связь стабилизатора:\n", "\nОбщие параметры:\n"};
+    const std::array<std::string, 3> manualHeads{
+        ".SS \"Voltage divider\"\n", ".SS \"Regulator feedback\"\n", ".SS \"Options of both\"\n"};
+    struct Case {
+        std::string option;
+        std::size_t section;
+    };
+    const Case cases[] = {{"--uo", 0},    {"--uo-tol", 0},   {"--u2", 0},         {"--load", 0},
+                          {"--vref", 1},  {"--vref-tol", 1}, {"--ref-across", 1}, {"--vout", 1},
+                          {"--ipin", 1},  {"--ipin-min", 1}, {"--ipin-max", 1},   {"--window", 2},
+                          {"--stock", 2}, {"--r1", 2},       {"--r2", 2},         {"--three", 2}};
+    // Where `at` lies between the headings, or 3 when it is missing or before them all.
+    const auto sectionOf = [](const std::string& text, const std::array<std::string, 3>& heads,
+                              std::size_t at) {
+        std::size_t section = 3;
+        for (std::size_t i = 0; i < heads.size() && at != std::string::npos; ++i) {
+            const std::size_t head = text.find(heads[i]);
+            if (head != std::string::npos && head < at) {
+                section = i;
+            }
+        }
+        return section;
+    };
+    for (const Case& c : cases) {
+        std::string roff;
+        for (const char ch : c.option) {
+            roff += ch == '-' ? "\\-" : std::string(1, ch);
+        }
+        const std::size_t inUsage = usage.find("\n  " + c.option + " ");
+        const std::size_t inManual = manual.find(".TP\n.BI " + roff + " ");
+        const std::size_t flagInManual = manual.find(".TP\n.B " + roff + "\n");
+        EXPECT_EQ(sectionOf(usage, usageHeads, inUsage), c.section) << c.option;
+        EXPECT_EQ(
+            sectionOf(manual, manualHeads, inManual != std::string::npos ? inManual : flagInManual),
+            c.section)
+            << c.option;
+    }
+}
+
+// Every example --help gives is shown as written, is taken by the parser in its mode, and
+// finds a divider that fits.
+TEST(FindHelp, ExamplesRunAsWritten) {
+    const std::string usage = FindUsage();
+    const std::array<DesignMode, kFindExamples.size()> modes{
+        DesignMode::Divider, DesignMode::Feedback, DesignMode::Feedback};
+    for (std::size_t i = 0; i < kFindExamples.size(); ++i) {
+        const std::string options(kFindExamples[i].options);
+        SCOPED_TRACE(options);
+        EXPECT_NE(usage.find("\n    karvel-find " + options + "\n"), std::string::npos);
+        std::vector<std::string> words;
+        std::istringstream split(options);
+        for (std::string word; split >> word;) {
+            words.push_back(word);
+        }
+        const std::vector<std::string_view> args(words.begin(), words.end());
+        const FindParse p = ParseFindOptions(args);
+        ASSERT_TRUE(p.options.has_value()) << p.error;
+        EXPECT_EQ(p.options->request.mode, modes[i]);
+        std::ostringstream out, err;
+        EXPECT_EQ(RunFind(args, out, err), 0);
+        EXPECT_EQ(err.str(), "");
+        EXPECT_NE(out.str().find("\ntrue\t"), std::string::npos) << out.str();
+    }
 }
 
 // The output's columns, each with its unit, rout with the load, and every exit status.

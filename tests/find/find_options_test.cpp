@@ -3,6 +3,8 @@
 #include "find/find_options.h"
 #include "find/find_run.h"
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -94,6 +96,51 @@ std::vector<GoodCase> GoodCases() {
         {"NegativeNumbersAreValues",
          {"--uo", "12", "--u2", "-1"},
          [](FindOptions& o) { o.request.wanted = -1; }},
+        // One resistor given, in either mode.
+        {"GivenR1",
+         {"--uo", "12", "--u2", "3.3", "--r1", "1234.5"},
+         [](FindOptions& o) { o.request.r1Fixed = 1234.5; }},
+        // A regulator's feedback: --vref and --vout in place of --uo and --u2.
+        {"Feedback",
+         {"--vref", "1.25", "--vout", "3.3"},
+         [](FindOptions& o) {
+             o.request.mode = DesignMode::Feedback;
+             o.request.vref = 1.25;
+         }},
+        {"FeedbackWithAMagnitude",
+         {"--vout", "3.3", "--vref", "0.8", "--vref-tol", "1", "--ipin", "100e-9", "--window", "3",
+          "--series", "E96"},
+         [](FindOptions& o) {
+             o.request.mode = DesignMode::Feedback;
+             o.request.vref = 0.8;
+             o.request.vrefTolPercent = 1;
+             o.request.pinMode = PinMode::Magnitude;
+             o.request.pin = 100e-9;
+             o.request.windowPercent = 3;
+             o.request.series = Series::E96;
+         }},
+        {"AdjustPinAcrossR1",
+         {"--vref", "1.25", "--ref-across", "r1", "--r1", "240", "--ipin-min", "-100e-6",
+          "--ipin-max=-50e-6", "--vout", "5", "--min", "4.75", "--max", "5.25"},
+         [](FindOptions& o) {
+             o.request.mode = DesignMode::Feedback;
+             o.request.vref = 1.25;
+             o.request.refAcross = ReferenceSide::R1;
+             o.request.r1Fixed = 240;
+             o.request.pinMin = -100e-6;
+             o.request.pinMax = -50e-6;
+             o.request.wanted = 5;
+             o.request.windowMode = WindowMode::Limits;
+             o.request.windowMin = 4.75;
+             o.request.windowMax = 5.25;
+         }},
+        // One end of the pin's range alone: the other stays at zero.
+        {"PinMaxAlone",
+         {"--vref", "0.8", "--vout", "3.3", "--ipin-max", "2e-6"},
+         [](FindOptions& o) {
+             o.request.mode = DesignMode::Feedback;
+             o.request.pinMax = 2e-6;
+         }},
     };
 }
 
@@ -158,6 +205,44 @@ const BadCase kBad[] = {
     {"TotalAndCurrent",
      {"--uo", "12", "--u2", "3", "--total-max", "1e4", "--current-min", "1e-3"},
      "--total-max и --current-min исключают друг друга"},
+    // The options of a divider and of a regulator's feedback do not mix.
+    {"SupplyAndReference",
+     {"--vref", "0.8", "--uo", "12", "--vout", "3"},
+     "--vref и --uo исключают друг друга"},
+    {"SupplyToleranceWithReference",
+     {"--vref", "0.8", "--vout", "3", "--uo-tol", "1"},
+     "--vref и --uo-tol исключают друг друга"},
+    {"LoadWithReference",
+     {"--vref", "0.8", "--vout", "3", "--load", "1e4"},
+     "--vref и --load исключают друг друга"},
+    {"U2WithReference", {"--vref", "0.8", "--u2", "3"}, "--vref и --u2 исключают друг друга"},
+    {"U1WithReference", {"--u1", "3", "--vref", "0.8"}, "--u1 и --vref исключают друг друга"},
+    {"VoutWithSupply", {"--uo", "12", "--vout", "3"}, "--uo и --vout исключают друг друга"},
+    {"PinWithSupply",
+     {"--uo", "12", "--u2", "3", "--ipin", "1e-6"},
+     "--uo и --ipin исключают друг друга"},
+    {"NoReference", {"--vout", "3"}, "не задано опорное напряжение: --vref"},
+    {"NoReferenceForTheSide", {"--ref-across", "R1"}, "не задано опорное напряжение: --vref"},
+    {"NoOutput", {"--vref", "0.8"}, "не задано нужное напряжение: --vout"},
+    {"MagnitudeAndRange",
+     {"--vref", "0.8", "--vout", "3", "--ipin", "1e-6", "--ipin-min", "0"},
+     "--ipin и --ipin-min исключают друг друга"},
+    {"ReferenceSide",
+     {"--vref", "0.8", "--vout", "3", "--ref-across", "R3"},
+     "--ref-across: неизвестное значение «R3», возможны R2 или R1"},
+    {"PinNotANumber",
+     {"--vref", "0.8", "--vout", "3", "--ipin-min", "-1uA"},
+     "--ipin-min: не число «-1uA»"},
+    // A list of values on hand replaces the series; the file is not read then.
+    {"StockAndSeries",
+     {"--uo", "12", "--u2", "3", "--series", "E96", "--stock", "values.txt"},
+     "--series и --stock исключают друг друга"},
+    {"StockNotFound",
+     {"--uo", "12", "--u2", "3", "--stock", "/nonexistent/values.txt"},
+     "--stock: Файл «values.txt» не найден"},
+    {"StockIsAFolder",
+     {"--uo", "12", "--u2", "3", "--stock", "/"},
+     "--stock: «/» — папка, а не файл"},
 };
 
 class BadOptions : public ::testing::TestWithParam<BadCase> {};
@@ -166,6 +251,14 @@ TEST_P(BadOptions, GiveOneReason) {
     const FindParse p = Parse(GetParam().args);
     EXPECT_FALSE(p.options.has_value());
     EXPECT_EQ(p.error, GetParam().error);
+}
+
+// Each one the program refuses with its reason on one line of standard error and status 2.
+TEST_P(BadOptions, ExitWithStatusTwo) {
+    std::ostringstream out, err;
+    EXPECT_EQ(RunFind(GetParam().args, out, err), 2);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(), std::string("karvel-find: ") + GetParam().error + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, BadOptions, ::testing::ValuesIn(kBad),
@@ -180,6 +273,45 @@ TEST(FindOptions, HelpWinsOverEverythingElse) {
     ASSERT_TRUE(version.options.has_value());
     EXPECT_TRUE(version.options->version);
     EXPECT_FALSE(version.options->help);
+}
+
+// A file in a folder of this test's own.
+std::string WriteFile(const std::string& name, const std::string& text) {
+    const std::filesystem::path dir =
+        std::filesystem::path(::testing::TempDir()) / "karvel_find_options_stock";
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path file = dir / name;
+    std::ofstream(file, std::ios::binary) << text;
+    return file.string();
+}
+
+// The values on hand come from the file, in place of the series; its name is opened as it
+// is, with the characters a shell would act on.
+TEST(FindOptions, StockReadsTheFile) {
+    const std::string path =
+        WriteFile("parts; $(echo x) `y` 'z'.csv",
+                  "Номинал;Кол-во\n4K7;10\n# запас\n1k;5\n1234.5\n4,7 кОм;2\n");
+    const std::vector<std::string_view> args{"--uo", "12", "--u2", "3.3", "--stock", path};
+    const FindParse p = Parse(args);
+    ASSERT_TRUE(p.options.has_value()) << p.error;
+    FindOptions expected = Base();
+    expected.request.values = std::vector<double>{1000, 1234.5, 4700};
+    EXPECT_EQ(p.options->request, expected.request);
+}
+
+// A file the reader refuses: its one-line reason, with the line's number and text, and status 2.
+TEST(FindOptions, StockRefusedWithItsReason) {
+    const std::string path = WriteFile("bad.txt", "10k\n4.7kk\n");
+    const std::vector<std::string_view> args{"--uo", "12", "--u2", "3.3", "--stock", path};
+    std::ostringstream out, err;
+    EXPECT_EQ(RunFind(args, out, err), 2);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(),
+              "karvel-find: --stock: Файл «bad.txt», строка 2: «4.7kk» — не читается как "
+              "сопротивление\n");
+    const std::string empty = WriteFile("empty.txt", "# nothing on hand\n");
+    const std::vector<std::string_view> none{"--uo", "12", "--u2", "3.3", "--stock", empty};
+    EXPECT_EQ(Parse(none).error, "--stock: В файле «empty.txt» нет ни одного значения");
 }
 
 // The designer's refusals name the option the field came from.
@@ -200,6 +332,31 @@ TEST(FindRun, RefusalsNameTheirOptions) {
          "нет ни одного значения ряда E24\n"},
         {{"--uo", "12", "--u2", "3", "--count", "0"},
          "karvel-find: --count: Число строк должно быть от 1 до 1000\n"},
+        // A regulator's feedback.
+        {{"--vref", "0.8", "--vout", "0.8"},
+         "karvel-find: --vout: Выходное напряжение должно быть больше опорного\n"},
+        {{"--vref", "0", "--vout", "3"},
+         "karvel-find: --vref: Опорное напряжение должно быть от 1 мкВ до 1 МВ\n"},
+        {{"--vref", "0.8", "--vout", "3", "--vref-tol", "25"},
+         "karvel-find: --vref-tol: Допуск опорного напряжения должен быть от 0 до 20 %\n"},
+        {{"--vref", "0.8", "--vout", "3", "--ipin", "-1e-6"},
+         "karvel-find: --ipin: Значение должно быть не меньше 0 А\n"},
+        {{"--vref", "0.8", "--vout", "3", "--ipin-min", "1e-6"},
+         "karvel-find: --ipin-min: Минимум больше максимума\n"},
+        // 100 uA out of the feedback pin, more than 0.8 V drives through R2 = 10 kOhm.
+        {{"--vref", "0.8", "--vout", "3", "--ipin-min", "-1e-4", "--ipin-max", "-1e-4", "--r2",
+          "1e4"},
+         "karvel-find: --ipin-min: При таком токе вывода выход не выше опорного ни с одним "
+         "резистором диапазона; --ipin-max: При таком токе вывода выход не выше опорного ни с "
+         "одним резистором диапазона\n"},
+        // A given resistor.
+        {{"--uo", "12", "--u2", "3", "--r1", "1e3", "--r2", "1e3"},
+         "karvel-find: --r1: Задайте только один из резисторов; --r2: Задайте только один из "
+         "резисторов\n"},
+        {{"--vref", "1.25", "--vout", "5", "--r2", "5"},
+         "karvel-find: --r2: Значение вне диапазона резисторов\n"},
+        {{"--uo", "12", "--u2", "3", "--r1", "0"},
+         "karvel-find: --r1: Значение должно быть больше нуля\n"},
     };
     for (const Case& c : cases) {
         std::ostringstream out, err;
@@ -216,11 +373,13 @@ TEST(FindRun, HelpGoesToStandardOutput) {
     EXPECT_EQ(out.str(), FindUsage());
     EXPECT_EQ(err.str(), "");
     for (const char* option :
-         {"--uo ",      "--uo-tol",    "--u2",        "--u1",          "--window",
-          "--min",      "--max",       "--series",    "--tol",         "--rmin",
-          "--rmax",     "--total-min", "--total-max", "--current-min", "--current-max",
-          "--rout-min", "--rout-max",  "--load",      "--rating",      "--three",
-          "--count",    "--json",      "--help"}) {
+         {"--uo ",        "--uo-tol",    "--u2",        "--u1",          "--window",
+          "--min",        "--max",       "--series",    "--tol",         "--rmin",
+          "--rmax",       "--total-min", "--total-max", "--current-min", "--current-max",
+          "--rout-min",   "--rout-max",  "--load",      "--rating",      "--three",
+          "--count",      "--json",      "--help",      "--vref ",       "--vref-tol",
+          "--ref-across", "--vout",      "--ipin ",     "--ipin-min",    "--ipin-max",
+          "--r1",         "--r2",        "--stock"}) {
         EXPECT_NE(out.str().find(option), std::string::npos) << option;
     }
 }

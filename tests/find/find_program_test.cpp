@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The built karvel-find run as a separate process: what it writes to each stream and the
 // status it exits with.
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 namespace {
 
@@ -95,6 +99,126 @@ TEST(FindProgram, NothingFoundIsNotAnError) {
     const Outcome json = RunProgram("--uo 230 --u2 5 --rmax 1e4 --rating 0.063 --json");
     EXPECT_EQ(json.status, 0);
     EXPECT_EQ(json.out, "[]\n");
+}
+
+// The rows of a TSV output as cells by the header's names, so that a column added or renamed
+// elsewhere leaves these checks as they are.
+std::vector<std::map<std::string, std::string>> TsvRows(const std::string& tsv) {
+    std::vector<std::vector<std::string>> lines;
+    std::istringstream in(tsv);
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> cells;
+        std::istringstream fields(line);
+        for (std::string cell; std::getline(fields, cell, '\t');) {
+            cells.push_back(cell);
+        }
+        lines.push_back(cells);
+    }
+    std::vector<std::map<std::string, std::string>> rows;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        std::map<std::string, std::string> row;
+        for (std::size_t c = 0; c < lines[0].size() && c < lines[i].size(); ++c) {
+            row[lines[0][c]] = lines[i][c];
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// A number the program wrote against one worked out here: the same formula evaluated in
+// another order may differ in the last bits, so within a few units of the 16th digit.
+void ExpectNear(const std::string& written, double expected, const char* what) {
+    EXPECT_NEAR(std::stod(written), expected, 1e-14 * std::abs(expected)) << what;
+}
+
+struct Expected {
+    const char* r1;
+    const char* r2;
+    double uNom, uMin, uMax, current, rout;
+};
+
+void ExpectRow(const std::map<std::string, std::string>& row, const Expected& e) {
+    EXPECT_EQ(row.at("fits"), "true");
+    EXPECT_EQ(row.at("r1"), e.r1);
+    EXPECT_EQ(row.at("r2"), e.r2);
+    ExpectNear(row.at("u_nom"), e.uNom, "u_nom");
+    ExpectNear(row.at("u_min"), e.uMin, "u_min");
+    ExpectNear(row.at("u_max"), e.uMax, "u_max");
+    ExpectNear(row.at("current"), e.current, "current");
+    ExpectNear(row.at("rout"), e.rout, "rout");
+}
+
+// A regulator with Vref 0.8 V +/- 1 % across R2 and a pin current within +/- 100 nA, Vout
+// 3.3 V +/- 3 % from E96 at 1 %. By hand for the first row, 3.57k over 1.15k: Vout =
+// Vref (1 + R1/R2) + I R1 is highest with Vref, R1 and I high and R2 low, lowest the other way;
+// the nominal takes I = 0. The current is Vref / R2, rout R1 || R2. Its band, 3.2016 to 3.3673 V,
+// lies within 3.201 to 3.399 V; the same ratio at 357/115 and 35.7/11.5 follows, and then none
+// of E96 fits.
+TEST(FindProgram, RegulatorWithItsReferenceAcrossR2) {
+    const Outcome run = RunProgram("--vref 0.8 --vref-tol 1 --vout 3.3 --window 3 --series E96 "
+                                   "--tol 1 --ipin 100e-9 --count 4");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    const auto rows = TsvRows(run.out);
+    ASSERT_EQ(rows.size(), 4U);
+    const double r1 = 3570, r2 = 1150;
+    ExpectRow(rows[0], {"3570", "1150", 0.8 * (1 + r1 / r2),
+                        0.792 * (1 + r1 * 0.99 / (r2 * 1.01)) - 100e-9 * r1 * 0.99,
+                        0.808 * (1 + r1 * 1.01 / (r2 * 0.99)) + 100e-9 * r1 * 1.01, 0.8 / r2,
+                        r1 * r2 / (r1 + r2)});
+    EXPECT_EQ(rows[1].at("r1"), "357");
+    EXPECT_EQ(rows[2].at("r1"), "35.7");
+    EXPECT_EQ(rows[3].at("fits"), "false");
+}
+
+// An adjustable regulator: Vref 1.25 V across R1, given as 240 ohm; the adjust pin gives out
+// 50 to 100 uA (I from -100 to -50 uA); Vout 5 V +/- 5 % from E24 at 1 %. Vout = Vref (1 +
+// R2/R1) - I R2: highest with R2 high, R1 low and 100 uA out, lowest the other way; nominal at
+// 75 uA. By hand, R2 = 680 gives 4.755 to 4.932 V within 4.75 to 5.25 V; 750 reaches 5.311 V
+// and 620 falls to 4.446 V, so it is the only one that fits. The current is Vref / R1.
+TEST(FindProgram, AdjustableRegulatorWithR1Given) {
+    const Outcome run =
+        RunProgram("--vref 1.25 --ref-across R1 --r1 240 --ipin-min -100e-6 --ipin-max -50e-6 "
+                   "--vout 5 --window 5 --series E24 --tol 1 --count 3");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    const auto rows = TsvRows(run.out);
+    ASSERT_EQ(rows.size(), 3U);
+    const double r1 = 240, r2 = 680;
+    ExpectRow(rows[0], {"240", "680", 1.25 * (1 + r2 / r1) + 75e-6 * r2,
+                        1.25 * (1 + r2 * 0.99 / (r1 * 1.01)) + 50e-6 * r2 * 0.99,
+                        1.25 * (1 + r2 * 1.01 / (r1 * 0.99)) + 100e-6 * r2 * 1.01, 1.25 / r1,
+                        r1 * r2 / (r1 + r2)});
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].at("fits"), "false");
+        EXPECT_EQ(rows[i].at("r1"), "240"); // the given part, never another
+    }
+}
+
+// The values on hand from a file written here: every part of every divider is one of them,
+// written with all its digits, and 1234.5 over 1k, 5 V from 11.1725 V exactly, comes first.
+TEST(FindProgram, ValuesOnHandFromAFile) {
+    const std::string file = ::testing::TempDir() + "karvel_find_program_stock.csv";
+    std::ofstream(file) << "Value,Qty\n1k,10\n\"1,2345 kOhm\",2\n4K7,5\n2.2k,1\n";
+    const Outcome run =
+        RunProgram("--uo 11.1725 --u2 5 --window 10 --stock '" + file + "' --count 20");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    const auto rows = TsvRows(run.out);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0].at("r1"), "1234.5");
+    EXPECT_EQ(rows[0].at("r2"), "1000");
+    EXPECT_EQ(rows[0].at("u_nom"), "5");
+    const std::set<std::string> onHand{"1000", "1234.5", "2200", "4700"};
+    for (const auto& row : rows) {
+        EXPECT_TRUE(onHand.contains(row.at("r1")) && onHand.contains(row.at("r2")))
+            << row.at("r1") << " " << row.at("r2");
+    }
+    const Outcome bad = RunProgram("--uo 12 --u2 5 --stock '" + file + ".missing'");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_EQ(bad.err, "karvel-find: --stock: Файл «karvel_find_program_stock.csv.missing» не "
+                       "найден\n");
 }
 
 // A full disk: the output cannot be written, which a script learns from the status.

@@ -130,7 +130,8 @@ int TolPositionAtLeast(double percent) {
 
 std::optional<DesignCarry> CarryToCalc(const DesignRequest& request, const DesignCandidate& divider,
                                        const NumberSeparators& seps) {
-    if (divider.r1.kind != LegKind::Single || divider.r2.kind != LegKind::Single) {
+    if (request.mode == DesignMode::Feedback || divider.r1.kind != LegKind::Single ||
+        divider.r2.kind != LegKind::Single) {
         return std::nullopt;
     }
     const int parts = TolPositionAtLeast(request.tolPercent);

@@ -39,9 +39,11 @@ struct DesignCarry {
 int TolPositionAtLeast(double percent);
 
 // The carry of a divider whose legs are single parts, its note included; nothing for a leg of
-// two parts, which the calculation page cannot hold. Example, comma separator: Uo 12 V exact,
-// R1 4.7 kOhm, R2 2 kOhm, 1 % parts -> Uo {"12", 1 (В)}, R1 {"4,7", 1 (кОм)}, R2 {"2", 1
-// (кОм)}, positions {0, 1, 1}; 1000 Ohm is {"1000", 2 (Ом)}, as the calculation page shows it.
+// two parts, which the calculation page cannot hold, nor for a regulator's feedback divider,
+// which it cannot solve (it has a supply, not a reference held across one resistor). Example,
+// comma separator: Uo 12 V exact, R1 4.7 kOhm, R2 2 kOhm, 1 % parts -> Uo {"12", 1 (В)}, R1
+// {"4,7", 1 (кОм)}, R2 {"2", 1 (кОм)}, positions {0, 1, 1}; 1000 Ohm is {"1000", 2 (Ом)}, as
+// the calculation page shows it.
 std::optional<DesignCarry> CarryToCalc(const DesignRequest& request, const DesignCandidate& divider,
                                        const NumberSeparators& seps);
 

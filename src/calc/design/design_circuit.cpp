@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "design_circuit.h"
 
+#include "design_feedback.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -24,12 +26,30 @@ double PreferredSize(const DesignRequest& q) {
     switch (q.limitMode) {
     case LimitMode::Total:
         return both ? std::sqrt(*q.limit.min * *q.limit.max) : Clamp(kDefaultTotal, q.limit);
-    case LimitMode::Current:
-        return both ? std::sqrt(*q.limit.min * *q.limit.max) : Clamp(q.uo / kDefaultTotal, q.limit);
+    case LimitMode::Current: {
+        const double drive = q.mode == DesignMode::Feedback ? q.wanted : q.uo;
+        return both ? std::sqrt(*q.limit.min * *q.limit.max)
+                    : Clamp(drive / kDefaultTotal, q.limit);
+    }
     case LimitMode::None:
         break;
     }
     return kDefaultTotal;
+}
+
+// The feedback divider: no supply, its tolerance, load or side; the reference, its tolerance,
+// where it sits and the pin current as J, drawn away from the resistor that does not hold it.
+void MakeFeedback(const DesignRequest& q, DesignCircuit& c) {
+    c.feedback = true;
+    c.uoTol = 0;
+    c.load = 0;
+    c.wantU1 = false;
+    c.vref = q.vref;
+    c.vrefTol = q.vrefTolPercent / 100;
+    c.refAcrossR1 = q.refAcross == ReferenceSide::R1;
+    const CurrentRange pin = PinCurrent(q);
+    c.jMin = c.refAcrossR1 ? -pin.max : pin.min;
+    c.jMax = c.refAcrossR1 ? -pin.min : pin.max;
 }
 
 } // namespace
@@ -63,7 +83,24 @@ DesignCircuit MakeCircuit(const DesignRequest& q) {
     c.limit = q.limit;
     c.rout = q.rout;
     c.preferred = PreferredSize(q);
+    if (q.mode == DesignMode::Feedback) {
+        MakeFeedback(q, c);
+    }
     return c;
+}
+
+// The supply's band; in feedback mode the reference's.
+Interval SourceBand(const DesignCircuit& c) {
+    if (c.feedback) {
+        return {c.vref * (1 - c.vrefTol), c.vref * (1 + c.vrefTol)};
+    }
+    return {c.uo * (1 - c.uoTol), c.uo * (1 + c.uoTol)};
+}
+
+LegBands ToleranceBands(const DesignCircuit& c, double r1, double r2) {
+    const double up = 1 + c.tol;
+    const double down = 1 - c.tol;
+    return {{r1 * down, r1 * up}, {r2 * down, r2 * up}};
 }
 
 double EffectiveLower(const DesignCircuit& c, double r2) {
@@ -78,10 +115,22 @@ double OutputVoltage(const DesignCircuit& c, double uo, double r1, double r2eff)
 // Uo - U2 does the opposite in R1 and R2eff. R1 grows with each of its parts (a + b, and
 // 1 / (1/a + 1/b)), and so do R2 and R2eff = 1 / (1/R2 + 1/load). The output is therefore
 // monotonic in every part and in Uo, and its extremes lie at the two corners where Uo and all
-// parts of one leg sit at one end and all parts of the other leg at the opposite end. At such
-// a corner a leg whose parts all move by the factor (1 +/- t) moves by exactly that factor
-// (a sum and a parallel pair are both homogeneous of degree one), so the leg's nominal value
-// times (1 +/- t) stands for it; the tests compare with all corners part by part.
+// parts of one leg sit at one end and all parts of the other leg at the opposite end, that is
+// at the ends of the legs' bands (ToleranceBands); the tests compare with all corners part by
+// part. Feedback mode: design_feedback.h.
+Interval OutputBand(const DesignCircuit& c, Interval source, const LegBands& legs) {
+    if (c.feedback) {
+        return FeedbackBand(c, source, legs);
+    }
+    // U2 is highest with R1 low and R2 high; U1 with R1 high and R2 low.
+    const double r1High = c.wantU1 ? legs.r1.high : legs.r1.low;
+    const double r2High = c.wantU1 ? legs.r2.low : legs.r2.high;
+    const double r1Low = c.wantU1 ? legs.r1.low : legs.r1.high;
+    const double r2Low = c.wantU1 ? legs.r2.high : legs.r2.low;
+    return {OutputVoltage(c, source.low, r1Low, EffectiveLower(c, r2Low)),
+            OutputVoltage(c, source.high, r1High, EffectiveLower(c, r2High))};
+}
+
 DesignCandidate EvaluateDesign(const DesignCircuit& c, const Leg& r1, const Leg& r2) {
     DesignCandidate d;
     d.r1 = r1;
@@ -89,18 +138,10 @@ DesignCandidate EvaluateDesign(const DesignCircuit& c, const Leg& r1, const Leg&
     const double t1 = LegValue(r1);
     const double t2 = LegValue(r2);
     const double eff = EffectiveLower(c, t2);
-    d.uNom = OutputVoltage(c, c.uo, t1, eff);
-    const double up = 1 + c.tol;
-    const double down = 1 - c.tol;
-    const double uoUp = c.uo * (1 + c.uoTol);
-    const double uoDown = c.uo * (1 - c.uoTol);
-    // U2 is highest with R1 low and R2 high; U1 with R1 high and R2 low.
-    const double r1High = c.wantU1 ? t1 * up : t1 * down;
-    const double r2High = c.wantU1 ? t2 * down : t2 * up;
-    const double r1Low = c.wantU1 ? t1 * down : t1 * up;
-    const double r2Low = c.wantU1 ? t2 * up : t2 * down;
-    d.uMax = OutputVoltage(c, uoUp, r1High, EffectiveLower(c, r2High));
-    d.uMin = OutputVoltage(c, uoDown, r1Low, EffectiveLower(c, r2Low));
+    d.uNom = c.feedback ? FeedbackNominal(c, t1, t2) : OutputVoltage(c, c.uo, t1, eff);
+    const Interval band = OutputBand(c, SourceBand(c), ToleranceBands(c, t1, t2));
+    d.uMin = band.low;
+    d.uMax = band.high;
     d.error = (d.uNom - c.wanted) / c.wanted;
     d.excess = std::max({0.0, d.uMax - c.window.max, c.window.min - d.uMin});
     d.fits = d.excess == 0;
@@ -197,6 +238,9 @@ double PartWorstPower(const DesignCircuit& c, const Leg& r1, const Leg& r2, bool
 } // namespace
 
 std::array<double, 3> WorstCasePowers(const DesignCircuit& c, const Leg& r1, const Leg& r2) {
+    if (c.feedback) {
+        return FeedbackPowers(c, r1, r2);
+    }
     std::array<double, 3> powers{};
     int place = 0;
     for (int i = 0; i < r1.PartCount(); ++i) {

@@ -32,6 +32,18 @@ inline double LegValue(const Leg& leg) {
     return LegValue(leg.kind, leg.parts[0], leg.parts[1]);
 }
 
+// A closed range of values, low <= high.
+struct Interval {
+    double low = 0;
+    double high = 0;
+    bool operator==(const Interval&) const = default;
+};
+
+// The least and the greatest resistance of each leg over its parts' bands.
+struct LegBands {
+    Interval r1, r2;
+};
+
 // The request reduced to what one evaluation needs: fractions instead of per cent, the window
 // in volts and the point the ranking prefers for the divider's size.
 struct DesignCircuit {
@@ -47,12 +59,29 @@ struct DesignCircuit {
     ValueRange rout;
     // Total mode or no limit: the preferred R1 + R2 in ohms, the geometric middle of a range
     // with both ends, else 10 kOhm moved into the range. Current mode: the preferred current,
-    // the middle of its range, else the current 10 kOhm would draw moved into the range.
+    // the middle of its range, else the current 10 kOhm would draw moved into the range (in
+    // feedback mode the wanted output over 10 kOhm, what such a divider draws without a pin
+    // current).
     double preferred = 0;
+
+    // Feedback mode (design_feedback.h): the output is Vout = Vref (1 + Rb / Ra) + J Rb, Ra the
+    // leg across the reference and Rb the other; J is the pin's current taken as drawn away
+    // from Rb's side, I across R2 and -I across R1, so that one formula serves both. `wanted`
+    // and `window` are Vout's; uo, uoTol, load and wantU1 are not used.
+    bool feedback = false;
+    double vref = 0;
+    double vrefTol = 0; // fraction
+    bool refAcrossR1 = false;
+    double jMin = 0, jMax = 0; // amperes
 };
 
 // From a request that ValidateDesign accepts.
 DesignCircuit MakeCircuit(const DesignRequest& request);
+
+// J at the middle of its range, the value the nominal output takes.
+inline double NominalDrawn(const DesignCircuit& c) {
+    return (c.jMin + c.jMax) / 2;
+}
 
 // The lower leg with the load across it: r2 || load, or r2 without a load.
 double EffectiveLower(const DesignCircuit& c, double r2);
@@ -61,13 +90,37 @@ double EffectiveLower(const DesignCircuit& c, double r2);
 // U2 = uo * r2eff / (r1 + r2eff) or U1 = uo * r1 / (r1 + r2eff).
 double OutputVoltage(const DesignCircuit& c, double uo, double r1, double r2eff);
 
+// The source's band: the supply within its tolerance, or in feedback mode the reference within
+// its own.
+Interval SourceBand(const DesignCircuit& c);
+
+// Each leg's band with every part anywhere within +/- tol of its nominal value: the leg's
+// nominal resistance (r1, r2) times (1 -/+ tol), since a single part, a sum and a parallel pair
+// all move by exactly the factor by which all their parts move. Parts with bands of their own
+// would give a leg the band {LegValue of its parts' lows, LegValue of their highs}, a leg
+// growing with each of its parts.
+LegBands ToleranceBands(const DesignCircuit& c, double r1, double r2);
+
+// The least and the greatest wanted output over the source's band, the legs' bands and, in
+// feedback mode, the pin current's range (design_feedback.h). The output is monotonic in each
+// leg and in the source (design_circuit.cpp) or at least linear in each (feedback), so these
+// lie at corners of that box, whatever the bands are: a single board with exact parts is the
+// box of zero-width bands.
+Interval OutputBand(const DesignCircuit& c, Interval source, const LegBands& legs);
+
 // The sizes the limits apply to, all nominal: R1 + R2 without the load; the current drawn
 // from the supply (through R1), Uo / (R1 + R2 || load); the output resistance R1 || R2 || load.
-// The search filters with these same functions so that its counts match the evaluation.
+// In feedback mode the current is the divider's nominal current, Vref over the leg across the
+// reference: it sets how much the divider loads the regulator's output, and it is the one the
+// table shows (the current through the other leg differs from it by the pin's). The search
+// filters with these same functions so that its counts match the evaluation.
 inline double TotalOf(double r1, double r2) {
     return r1 + r2;
 }
 inline double CurrentOf(const DesignCircuit& c, double r1, double r2eff) {
+    if (c.feedback) {
+        return c.vref / (c.refAcrossR1 ? r1 : r2eff);
+    }
     return c.uo / (r1 + r2eff);
 }
 inline double RoutOf(double r1, double r2eff) {
@@ -80,15 +133,15 @@ inline constexpr double kRankUnit = 1e-12;
 // One divider and everything the designer shows and ranks it by.
 struct DesignCandidate {
     Leg r1, r2;
-    double uNom = 0;   // the wanted partial voltage, nominal (V)
-    double uMin = 0;   // its worst-case band with every part and the supply at any point of
-    double uMax = 0;   // their tolerances
-    double error = 0;  // (uNom - wanted) / wanted, signed
-    double excess = 0; // volts by which the band passes the window; 0 when it fits
-    bool fits = false; // the whole band lies within the window (ends included)
-    double total = 0;  // R1 + R2, ohms
-    double current = 0;
-    double rout = 0;
+    double uNom = 0;    // the wanted partial voltage (feedback: Vout), nominal (V)
+    double uMin = 0;    // its worst-case band with every part and the supply at any point of
+    double uMax = 0;    // their tolerances (feedback: the reference and the pin current)
+    double error = 0;   // (uNom - wanted) / wanted, signed
+    double excess = 0;  // volts by which the band passes the window; 0 when it fits
+    bool fits = false;  // the whole band lies within the window (ends included)
+    double total = 0;   // R1 + R2, ohms
+    double current = 0; // CurrentOf: from the supply, or Vref over the leg across it (A)
+    double rout = 0;    // RoutOf: what the load (feedback: the pin) sees, ohms
     std::array<double, 3> power{}; // worst-case watts per part, R1's parts first; see below
     // Ranking keys (design_rank.h): excess / wanted and |error| in whole units of 1e-12, and
     // the distance of the divider's size from the preferred one on a natural-log scale.
@@ -104,8 +157,9 @@ struct DesignCandidate {
 DesignCandidate EvaluateDesign(const DesignCircuit& c, const Leg& r1, const Leg& r2);
 
 // The largest power each part can take over the whole tolerance box (every part and the
-// supply anywhere within their tolerances, the load fixed), in watts, R1's parts first; the
-// unused places are zero.
+// supply anywhere within their tolerances, the load fixed; in feedback mode the reference
+// within its tolerance and the pin current anywhere in its range instead of the supply), in
+// watts, R1's parts first; the unused places are zero.
 std::array<double, 3> WorstCasePowers(const DesignCircuit& c, const Leg& r1, const Leg& r2);
 
 } // namespace karvel

@@ -1,55 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The table of the designer's fields: one row per field, in the order of DesignField.
-#include "design_fields.h"
+#include "design_field_values.h"
 
-#include <type_traits>
+#include <limits>
 
 namespace karvel {
 namespace {
 
-// A member's value as a double and back, whatever its type (see RequestValue).
-template <typename T> std::optional<double> AsNumber(const T& v) {
-    if constexpr (std::is_enum_v<T>) {
-        return static_cast<double>(static_cast<int>(v));
-    } else {
-        return static_cast<double>(v);
-    }
-}
-template <typename T> std::optional<double> AsNumber(const std::optional<T>& v) {
-    return v ? AsNumber(*v) : std::nullopt;
-}
-template <typename T> void FromNumber(T& v, double x) {
-    if constexpr (std::is_enum_v<T>) {
-        v = static_cast<T>(static_cast<int>(x));
-    } else if constexpr (std::is_same_v<T, bool>) {
-        v = x != 0;
-    } else {
-        v = static_cast<T>(x);
-    }
-}
-template <typename T> void FromNumber(std::optional<T>& v, double x) {
-    T value{};
-    FromNumber(value, x);
-    v = value;
-}
-
-template <auto Member> constexpr RequestValue InRequest() {
-    return {[](const DesignRequest& q) { return AsNumber(q.*Member); },
-            [](DesignRequest& q, double x) { FromNumber(q.*Member, x); }};
-}
-// One end of a range of the request: InRange<&DesignRequest::limit, &ValueRange::min>.
-template <auto Range, auto End> constexpr RequestValue InRange() {
-    return {[](const DesignRequest& q) { return AsNumber((q.*Range).*End); },
-            [](DesignRequest& q, double x) { FromNumber((q.*Range).*End, x); }};
-}
-template <auto Member> constexpr PageValue OnPage() {
-    return {[](const DesignPage& p) { return static_cast<int>(p.*Member); },
-            [](DesignPage& p, int v) { FromNumber(p.*Member, v); }};
-}
-
-template <typename Enum> constexpr ChoiceIs Is(DesignField choice, Enum value) {
-    return {choice, static_cast<int>(value)};
-}
+using field_rows::InRange;
+using field_rows::InRequest;
+using field_rows::Is;
+using field_rows::OnPage;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr FieldLimits kPositive{0, kInfinity, false};
@@ -60,7 +21,14 @@ using C = FieldControl;
 using P = DesignPage;
 using Q = DesignRequest;
 
+constexpr ChoiceIs kDivider = Is(F::Mode, DesignMode::Divider);
+constexpr ChoiceIs kFeedback = Is(F::Mode, DesignMode::Feedback);
+
 constexpr std::array<DesignFieldRow, kDesignFieldCount> kRows{{
+    {.field = F::Mode,
+     .kind = K::Choice,
+     .items = kDesignModeItems,
+     .value = InRequest<&Q::mode>()},
     {.field = F::Uo,
      .kind = K::Voltage,
      .control = C::Edit,
@@ -71,6 +39,7 @@ constexpr std::array<DesignFieldRow, kDesignFieldCount> kRows{{
      .unit = &P::lblUoUnitDesign,
      .unitLabel = "lblUoUnitDesign",
      .value = InRequest<&Q::uo>(),
+     .when = kDivider,
      .limits = {kMinSupply, kMaxSupply},
      .refusal = "Напряжение питания должно быть",
      .options = {{{"--uo", K::Voltage}}},
@@ -84,12 +53,41 @@ constexpr std::array<DesignFieldRow, kDesignFieldCount> kRows{{
      .spoken = "Допуск напряжения питания, %",
      .text = &P::edUoTolDesign,
      .value = InRequest<&Q::uoTolPercent>(),
+     .when = kDivider,
      .fallback = 0,
      .limits = {0, kMaxSupplyTolPercent},
      .refusal = "Допуск питания должен быть",
      .options = {{{"--uo-tol", K::Percent}}},
      .help = "допуск питания",
      .manual = "Supply tolerance"},
+    {.field = F::Vref,
+     .kind = K::Voltage,
+     .value = InRequest<&Q::vref>(),
+     .when = kFeedback,
+     .limits = {kMinSupply, kMaxSupply},
+     .refusal = "Опорное напряжение должно быть",
+     .options = {{{"--vref", K::Voltage}}},
+     .help = "опорное напряжение",
+     .manual = "The regulator's reference voltage"},
+    {.field = F::VrefTol,
+     .kind = K::Percent,
+     .value = InRequest<&Q::vrefTolPercent>(),
+     .when = kFeedback,
+     .fallback = 0,
+     .limits = {0, kMaxSupplyTolPercent},
+     .refusal = "Допуск опорного напряжения должен быть",
+     .options = {{{"--vref-tol", K::Percent}}},
+     .help = "допуск опорного напряжения",
+     .manual = "Tolerance of the reference"},
+    {.field = F::RefAcross,
+     .kind = K::Choice,
+     .items = kReferenceSideItems,
+     .value = InRequest<&Q::refAcross>(),
+     .when = kFeedback,
+     .fallback = static_cast<int>(ReferenceSide::R2),
+     .options = {{{"--ref-across", K::Choice}}},
+     .help = "резистор, на котором опорное напряжение",
+     .manual = "The resistor the reference is held across"},
     {.field = F::Side,
      .kind = K::Choice,
      .control = C::List,
@@ -98,7 +96,8 @@ constexpr std::array<DesignFieldRow, kDesignFieldCount> kRows{{
      .hint = "Напряжение, которое нужно получить: на нижнем резисторе R2 или на верхнем R1",
      .page = OnPage<&P::cbSideDesign>(),
      .items = kWantedSideItems,
-     .value = InRequest<&Q::side>()},
+     .value = InRequest<&Q::side>(),
+     .when = kDivider},
     {.field = F::Wanted,
      .kind = K::Voltage,
      .control = C::Edit,
@@ -111,9 +110,41 @@ constexpr std::array<DesignFieldRow, kDesignFieldCount> kRows{{
      .limits = kPositive,
      .refusal = "Напряжение должно быть",
      .options = {{{"--u2", K::Voltage, Is(F::Side, WantedSide::U2), "на R2 (нижнем)", "across R2"},
-                  {"--u1", K::Voltage, Is(F::Side, WantedSide::U1), "на R1", "across R1"}}},
+                  {"--u1", K::Voltage, Is(F::Side, WantedSide::U1), "на R1", "across R1"},
+                  {"--vout", K::Voltage, kFeedback, "на выходе стабилизатора",
+                   "at the regulator's output, Vout"}}},
      .help = "нужное напряжение",
      .manual = "The wanted voltage"},
+    {.field = F::PinMode,
+     .kind = K::Choice,
+     .items = kPinModeItems,
+     .value = InRequest<&Q::pinMode>(),
+     .when = kFeedback},
+    {.field = F::Pin,
+     .kind = K::Current,
+     .value = InRequest<&Q::pin>(),
+     .when = Is(F::PinMode, PinMode::Magnitude),
+     .limits = {0, kInfinity},
+     .options = {{{"--ipin", K::Current}}},
+     .help = "ток вывода, любой в пределах ± значения",
+     .manual = "The pin current as a magnitude A, anywhere from -A to A"},
+    {.field = F::PinMin,
+     .kind = K::Current,
+     .value = InRequest<&Q::pinMin>(),
+     .when = Is(F::PinMode, PinMode::Range),
+     .fallback = 0,
+     .rangeMax = F::PinMax,
+     .options = {{{"--ipin-min", K::Current}}},
+     .help = "наименьший ток вывода, со знаком: плюс — в вывод",
+     .manual = "The least pin current, signed: positive into the pin"},
+    {.field = F::PinMax,
+     .kind = K::Current,
+     .value = InRequest<&Q::pinMax>(),
+     .when = Is(F::PinMode, PinMode::Range),
+     .fallback = 0,
+     .options = {{{"--ipin-max", K::Current}}},
+     .help = "наибольший ток вывода",
+     .manual = "The greatest pin current"},
     {.field = F::WindowMode,
      .kind = K::Choice,
      .control = C::List,
@@ -180,6 +211,14 @@ constexpr std::array<DesignFieldRow, kDesignFieldCount> kRows{{
      .options = {{{"--series", K::Choice}}},
      .help = "ряд номиналов",
      .manual = "The series of standard values"},
+    {.field = F::Values,
+     .kind = K::File,
+     .list = &Q::values,
+     .replaces = F::Series,
+     .optional = true,
+     .options = {{{"--stock", K::File}}},
+     .help = "номиналы из файла, вместо --series",
+     .manual = "A file of the values on hand, instead of --series"},
     {.field = F::Tol,
      .kind = K::Percent,
      .control = C::List,
@@ -224,6 +263,22 @@ constexpr std::array<DesignFieldRow, kDesignFieldCount> kRows{{
      .options = {{{"--rmax", K::Resistance}}},
      .help = "наибольший номинал резистора",
      .manual = "The highest value of a part"},
+    {.field = F::R1,
+     .kind = K::Resistance,
+     .value = InRequest<&Q::r1Fixed>(),
+     .optional = true,
+     .limits = kPositive,
+     .options = {{{"--r1", K::Resistance}}},
+     .help = "заданный R1, любой в диапазоне номиналов; подбирается R2",
+     .manual = "A given R1, any value within the part range; the search finds R2"},
+    {.field = F::R2,
+     .kind = K::Resistance,
+     .value = InRequest<&Q::r2Fixed>(),
+     .optional = true,
+     .limits = kPositive,
+     .options = {{{"--r2", K::Resistance}}},
+     .help = "заданный R2, любой в диапазоне номиналов; подбирается R1",
+     .manual = "A given R2, any value within the part range; the search finds R1"},
     {.field = F::Three,
      .kind = K::Flag,
      .control = C::Check,
@@ -319,6 +374,7 @@ constexpr std::array<DesignFieldRow, kDesignFieldCount> kRows{{
      .unit = &P::lblLoadUnitDesign,
      .unitLabel = "lblLoadUnitDesign",
      .value = InRequest<&Q::load>(),
+     .when = kDivider,
      .optional = true,
      .limits = kPositive,
      .options = {{{"--load", K::Resistance}}},

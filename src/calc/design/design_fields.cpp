@@ -14,7 +14,9 @@
 namespace karvel {
 
 int PageChoice(const DesignPage& page, DesignField choice) {
-    return FieldRow(choice).page.get(page);
+    const DesignFieldRow& row = FieldRow(choice);
+    return row.page.get != nullptr ? row.page.get(page)
+                                   : static_cast<int>(RequestChoice({}, choice));
 }
 
 double RequestChoice(const DesignRequest& request, DesignField choice) {
@@ -23,20 +25,36 @@ double RequestChoice(const DesignRequest& request, DesignField choice) {
 
 namespace {
 
+// A choice at a value, and its own row in use (its `when` holding in turn).
+template <typename ChoiceAt> bool Holds(const ChoiceIs& c, ChoiceAt choiceAt) {
+    const std::optional<ChoiceIs>& under = FieldRow(c.choice).when;
+    return choiceAt(c.choice) == c.value && (!under || Holds(*under, choiceAt));
+}
+
 template <typename ChoiceAt> bool InUse(const DesignFieldRow& row, ChoiceAt choiceAt) {
-    if (row.when && choiceAt(row.when->choice) != row.when->value) {
+    if (row.when && !Holds(*row.when, choiceAt)) {
         return false;
     }
     bool setsAChoice = false;
     for (const FieldOption& option : row.options) {
         if (option.sets) {
             setsAChoice = true;
-            if (choiceAt(option.sets->choice) == option.sets->value) {
+            if (Holds(*option.sets, choiceAt)) {
                 return true;
             }
         }
     }
     return !setsAChoice;
+}
+
+template <typename ChoiceAt>
+std::string_view OptionIn(const DesignFieldRow& row, ChoiceAt choiceAt) {
+    for (const FieldOption& option : row.options) {
+        if (option.sets && Holds(*option.sets, choiceAt)) {
+            return option.name;
+        }
+    }
+    return row.options[0].name;
 }
 
 } // namespace
@@ -56,13 +74,18 @@ bool UnitFollowsChoice(const DesignFieldRow& row) {
 }
 
 std::string_view OptionOf(DesignField field, const DesignRequest& request) {
-    const DesignFieldRow& row = FieldRow(field);
-    for (const FieldOption& option : row.options) {
-        if (option.sets && RequestChoice(request, option.sets->choice) == option.sets->value) {
-            return option.name;
+    return OptionIn(FieldRow(field),
+                    [&request](DesignField choice) { return RequestChoice(request, choice); });
+}
+
+std::vector<ChoiceIs> ImpliedChoices(const DesignFieldRow& row, const FieldOption& option) {
+    std::vector<ChoiceIs> implied;
+    for (const std::optional<ChoiceIs>& start : {option.sets, row.when}) {
+        for (std::optional<ChoiceIs> c = start; c; c = FieldRow(c->choice).when) {
+            implied.push_back(*c);
         }
     }
-    return row.options[0].name;
+    return implied;
 }
 
 std::string_view KindUnit(FieldKind kind) {
@@ -80,6 +103,7 @@ std::string_view KindUnit(FieldKind kind) {
     case FieldKind::Choice:
     case FieldKind::Flag:
     case FieldKind::Count:
+    case FieldKind::File:
         break;
     }
     return {};

@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace karvel {
 
@@ -22,8 +23,10 @@ namespace karvel {
 // at its place on the page.
 
 // What a field holds. A choice is an enum with a list of items; a flag is on or off; a count is
-// a whole number; the others are numbers in their base unit (a percentage in per cent).
-enum class FieldKind { Voltage, Resistance, Current, Power, Percent, Choice, Flag, Count };
+// a whole number; a file is a list of values read from a file named on the command line; the
+// others are numbers in their base unit (a percentage in per cent). Whether a number may be
+// negative is a matter of its limits: a pin current is a current of either sign.
+enum class FieldKind { Voltage, Resistance, Current, Power, Percent, Choice, Flag, Count, File };
 
 // How the page shows a field: a text field (with a unit label and its menu, unless it is a
 // percentage), a drop-down list, a check box, a counter, or not at all.
@@ -37,7 +40,10 @@ struct ChoiceIs {
 
 // One command-line option of a field. Giving it also sets the choice it names, if any: --u1
 // gives the wanted voltage and sets the wanted side to U1. Where a field has several options,
-// each adds its own words to the field's help ("на R1") and manual text ("across R1").
+// each adds its own words to the field's help ("на R1") and manual text ("across R1"). A choice
+// is in use only where its own row is (the wanted side only for a divider), so an option
+// implies the choices that its choice's row depends on as well: --u1 implies a divider, --vout
+// a regulator's feedback.
 struct FieldOption {
     std::string_view name; // "--u1"; empty where the field has no further option
     FieldKind kind;        // of the value it takes (a limit is a resistance or a current)
@@ -58,7 +64,8 @@ struct FieldLimits {
 
 // A field's value in a request, as a double whatever its type: a choice as its enum's value, a
 // flag as 0 or 1, a count as itself (whole numbers up to 2^53 are exact). Nothing for an
-// optional value that is not given.
+// optional value that is not given. A file's list has no such value (both null); it is the
+// row's `list`.
 struct RequestValue {
     std::optional<double> (*fetch)(const DesignRequest&);
     void (*store)(DesignRequest&, double);
@@ -89,9 +96,13 @@ struct DesignFieldRow {
 
     // The request. The field is in use only when `when` holds, and when its options set a
     // choice, only while the choice is at one of theirs (the limit fields while there is a
-    // limit). An optional field may stay empty; `fallback` is the command line's default.
+    // limit); a choice holds only while its own row is in use. An optional field may stay
+    // empty; `fallback` is the command line's default. A field given `replaces` another: the
+    // command line takes only one of the two.
     RequestValue value{};
+    std::optional<std::vector<double>> DesignRequest::*list = nullptr; // a File's values
     std::optional<ChoiceIs> when{};
+    std::optional<DesignField> replaces{};
     bool optional = false;
     std::optional<double> fallback{};
     FieldLimits limits{};
@@ -100,7 +111,7 @@ struct DesignFieldRow {
 
     // The command line: the options and a line of help in Russian for --help and one in English
     // for the manual page, each without the limits and the default, which are added to them.
-    std::array<FieldOption, 2> options{};
+    std::array<FieldOption, 3> options{};
     std::string_view help{};
     std::string_view manual{};
 };
@@ -109,7 +120,8 @@ struct DesignFieldRow {
 std::span<const DesignFieldRow> DesignFields();
 const DesignFieldRow& FieldRow(DesignField field);
 
-// The value of a choice or a list: on the page, or in a request.
+// The value of a choice or a list: on the page (a choice the page does not show is at the
+// request's default), or in a request.
 int PageChoice(const DesignPage& page, DesignField choice);
 double RequestChoice(const DesignRequest& request, DesignField choice);
 
@@ -118,6 +130,10 @@ double RequestChoice(const DesignRequest& request, DesignField choice);
 bool FieldInUse(const DesignFieldRow& row, const DesignPage& page);
 bool FieldInUse(const DesignFieldRow& row, const DesignRequest& request);
 
+// The choices giving an option implies: the one it sets, the one its field is in use under,
+// and in turn those their own rows are in use under. Example: --u1 -> {Side U1, Mode Divider};
+// --ipin -> {PinMode Magnitude, Mode Feedback}.
+std::vector<ChoiceIs> ImpliedChoices(const DesignFieldRow& row, const FieldOption& option);
 // Whether a field's unit changes with a choice: the limits are a resistance or a current, as
 // the kind of limit is.
 bool UnitFollowsChoice(const DesignFieldRow& row);

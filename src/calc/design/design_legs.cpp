@@ -11,14 +11,16 @@ std::uint64_t Bits(double x) {
     return std::bit_cast<std::uint64_t>(x);
 }
 
+} // namespace
+
 // Every pair a <= b of `parts` combined by `kind`, ascending by value, ties in the order of
 // their parts. The values are counted into buckets by their leading bits, about one bucket per
 // pair, and placed in the order they are made (a, then b, ascending); one stable insertion
 // sort by value then only has to order the few entries within each bucket, since a bucket's
 // entries all lie below the next bucket's. The smallest and largest pairs are a part with
 // itself at either end of the list, both combinations growing with either part.
-void BuildPairs(const std::vector<double>& parts, LegKind kind, LegList& list,
-                const std::stop_token& stop) {
+void BuildPairList(const std::vector<double>& parts, LegKind kind, LegList& list,
+                   const std::stop_token& stop) {
     list.kind = kind;
     list.parts = parts;
     const auto n = static_cast<std::uint16_t>(parts.size());
@@ -67,32 +69,53 @@ void BuildPairs(const std::vector<double>& parts, LegKind kind, LegList& list,
     }
 }
 
-} // namespace
+// The values are worked out once, beside their entries, rather than in every comparison.
+void SortedPairList(const std::vector<double>& parts, LegKind kind, std::vector<LegEntry> pairs,
+                    LegList& list) {
+    list.kind = kind;
+    list.parts = parts;
+    struct Keyed {
+        double value;
+        std::uint32_t order; // a, then b: the order of pairs of equal value
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(pairs.size());
+    for (const LegEntry& e : pairs) {
+        keyed.push_back({list.Value(e), static_cast<std::uint32_t>(e.a) << 16 | e.b});
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& x, const Keyed& y) {
+        return x.value < y.value || (x.value == y.value && x.order < y.order);
+    });
+    for (std::size_t i = 0; i < keyed.size(); ++i) {
+        pairs[i] = {static_cast<std::uint16_t>(keyed[i].order >> 16),
+                    static_cast<std::uint16_t>(keyed[i].order & 0xffff)};
+    }
+    list.legs = std::move(pairs);
+}
 
 LegTables BuildLegTables(const DesignRequest& request, std::stop_token stop) {
     LegTables t;
-    t.parts = SeriesValuesIn(request.series, request.partMin, request.partMax);
+    t.parts = PartValuesIn(request);
     t.singles.kind = LegKind::Single;
     t.singles.parts = t.parts;
-    for (std::uint16_t i = 0; i < t.parts.size(); ++i) {
-        t.singles.legs.push_back({i, i});
-    }
     t.series.kind = LegKind::Series;
     t.parallel.kind = LegKind::Parallel;
     if (request.three) {
-        BuildPairs(t.parts, LegKind::Series, t.series, stop);
-        BuildPairs(t.parts, LegKind::Parallel, t.parallel, stop);
+        BuildPairList(t.parts, LegKind::Series, t.series, stop);
+        BuildPairList(t.parts, LegKind::Parallel, t.parallel, stop);
     }
     return t;
 }
 
-Leg MakeLeg(const LegTables& tables, LegKind kind, const LegEntry& entry) {
+Leg LegList::MakeLeg(std::size_t i) const {
     Leg leg;
     leg.kind = kind;
-    leg.parts[0] = tables.parts[entry.a];
-    if (kind != LegKind::Single) {
-        leg.parts[1] = tables.parts[entry.b];
+    if (kind == LegKind::Single) {
+        leg.parts[0] = parts[i];
+        return leg;
     }
+    leg.parts[0] = parts[legs[i].a];
+    leg.parts[1] = parts[legs[i].b];
     return leg;
 }
 

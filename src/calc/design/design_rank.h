@@ -19,9 +19,10 @@ namespace karvel {
 //    bands, equal but for the last bit, likewise leave the window by the same amount in 1.
 // 4. The divider's size nearer the preferred one on a logarithmic scale, that is the smaller
 //    |ln(size / preferred)|. The size is R1 + R2; with a current range it is the current
-//    drawn from the supply instead. The preferred size is the geometric middle of the range
-//    when both its ends are given; with one end, 10 kOhm (or the current 10 kOhm would draw)
-//    moved into the range; with no range, 10 kOhm.
+//    drawn from the supply instead (feedback mode: the divider's current, Vref over the leg
+//    across the reference). The preferred size is the geometric middle of the range when both
+//    its ends are given; with one end, 10 kOhm (or the current 10 kOhm would draw, from the
+//    supply or at the wanted Vout) moved into the range; with no range, 10 kOhm.
 // 5. The narrower worst-case band (uMax - uMin).
 // 6. The smaller values: R1's resistance, then R2's; then the leg kinds in the order single,
 //    series, parallel, R1's first; then the parts, R1's then R2's, each leg's smaller first.

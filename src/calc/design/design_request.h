@@ -5,6 +5,7 @@
 #include "e_series.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,15 @@ enum class WindowMode { Percent, Limits };
 // What the optional range of the divider's size limits: nothing, the total resistance R1 + R2,
 // or the current drawn from the supply.
 enum class LimitMode { None, Total, Current };
+// What is designed: a divider across a supply, or the feedback divider that sets a regulator's
+// output voltage.
+enum class DesignMode { Divider, Feedback };
+// Which resistor the regulator holds its reference voltage across: R2, from the feedback pin to
+// ground, or R1, from the output to the adjust pin.
+enum class ReferenceSide { R2, R1 };
+// How the regulator's pin current is given: its least and greatest signed value, or a magnitude
+// A for the whole range from -A to A.
+enum class PinMode { Range, Magnitude };
 
 // One item of a choice: the enum's value, the caption of the page's list and the name the
 // command line takes (empty when the choice follows from other options, as the wanted side
@@ -43,6 +53,19 @@ inline constexpr std::array<ChoiceItem, 2> kWantedSideItems{{
 inline constexpr std::array<ChoiceItem, 2> kWindowModeItems{{
     {static_cast<int>(WindowMode::Percent), "± %", ""},
     {static_cast<int>(WindowMode::Limits), "мин…макс", ""},
+}};
+inline constexpr std::array<ChoiceItem, 2> kDesignModeItems{{
+    {static_cast<int>(DesignMode::Divider), "Делитель напряжения", ""},
+    {static_cast<int>(DesignMode::Feedback), "Обратная связь стабилизатора", ""},
+}};
+// The command line takes the side by its name, in any case: --ref-across r1.
+inline constexpr std::array<ChoiceItem, 2> kReferenceSideItems{{
+    {static_cast<int>(ReferenceSide::R2), "R2", "R2"},
+    {static_cast<int>(ReferenceSide::R1), "R1", "R1"},
+}};
+inline constexpr std::array<ChoiceItem, 2> kPinModeItems{{
+    {static_cast<int>(PinMode::Range), "мин…макс", ""},
+    {static_cast<int>(PinMode::Magnitude), "±", ""},
 }};
 // The page offers only the two kinds of limit; no limit is both fields left empty.
 inline constexpr std::array<ChoiceItem, 2> kLimitModeItems{{
@@ -83,13 +106,14 @@ template <std::size_t N> constexpr int IndexOfValue(const std::array<double, N>&
 }
 
 // What the designer accepts, and the defaults of the fields that have one.
-inline constexpr double kMinSupply = 1e-6; // volts
+inline constexpr double kMinSupply = 1e-6; // volts, the supply and the reference alike
 inline constexpr double kMaxSupply = 1e6;
-inline constexpr double kMaxSupplyTolPercent = 20;
-inline constexpr double kMaxWindowPercent = 100; // exclusive, as is 0
-inline constexpr int kMaxDesignCount = 1000;     // rows of a search
-inline constexpr double kDefaultSupply = 12;     // the page's start; the command line has none
-inline constexpr double kDefaultWanted = 3.3;    // likewise
+inline constexpr double kMaxSupplyTolPercent = 20; // the reference's tolerance too
+inline constexpr double kMaxWindowPercent = 100;   // exclusive, as is 0
+inline constexpr int kMaxDesignCount = 1000;       // rows of a search
+inline constexpr double kDefaultSupply = 12;       // the page's start; the command line has none
+inline constexpr double kDefaultWanted = 3.3;      // likewise
+inline constexpr double kDefaultReference = 0.8;   // volts; likewise
 // Wide enough that 1 % parts fit it: the page's first table and a request without --window
 // already list fitting dividers, and both start from this one value.
 inline constexpr double kDefaultWindowPercent = 2;
@@ -117,6 +141,26 @@ struct DesignRequest {
     std::optional<double> rating; // one of kPowerRatings
     bool three = false;           // one leg may be two parts in series or in parallel
     int count = kDefaultDesignCount;
+
+    // Feedback mode: the divider runs from the regulator's output Vout (`wanted`, with the
+    // window) to ground, the reference `vref` within +/- `vrefTolPercent` across the resistor
+    // `refAcross`, and the pin takes a current from the divider's middle anywhere in
+    // PinCurrent's range (amperes, positive into the pin). The supply, its tolerance, the load
+    // and the side do not apply there.
+    DesignMode mode = DesignMode::Divider;
+    double vref = kDefaultReference;
+    double vrefTolPercent = 0; // 0 to kMaxSupplyTolPercent
+    ReferenceSide refAcross = ReferenceSide::R2;
+    PinMode pinMode = PinMode::Range;
+    double pin = 0;                // PinMode::Magnitude: from -pin to pin
+    double pinMin = 0, pinMax = 0; // PinMode::Range
+    // A given resistor: one part of this nominal value (ohms, any value within the part range)
+    // with the chosen tolerance; the search finds the other leg. At most one of the two.
+    std::optional<double> r1Fixed, r2Fixed;
+    // The values on hand in ohms, ascending without repeats: when present, the parts come from
+    // these (within the part range) instead of the series.
+    std::optional<std::vector<double>> values;
+
     bool operator==(const DesignRequest&) const = default;
 };
 
@@ -124,18 +168,29 @@ struct DesignRequest {
 // command line's options alike, in the order of the page's Tab order. Refusals are listed in
 // this order. Each has its row in the table of design_fields.h.
 enum class DesignField {
+    Mode,
     Uo,
     UoTol,
+    Vref,
+    VrefTol,
+    RefAcross,
     Side,
     Wanted,
+    PinMode,
+    Pin,
+    PinMin,
+    PinMax,
     WindowMode,
     Window,
     WindowMin,
     WindowMax,
     Series,
+    Values,
     Tol,
     PartMin,
     PartMax,
+    R1,
+    R2,
     Three,
     LimitMode,
     LimitMin,
@@ -146,7 +201,7 @@ enum class DesignField {
     Rating,
     Count
 };
-inline constexpr int kDesignFieldCount = 21;
+inline constexpr int kDesignFieldCount = 32;
 
 // One refused field and why, in Russian, for the field's tooltip or an error message.
 struct DesignRefusal {
@@ -163,19 +218,47 @@ struct VoltageWindow {
 };
 VoltageWindow WantedWindow(const DesignRequest& request);
 
+// The range of the regulator's pin current in amperes: {-pin, pin} for a magnitude, else
+// {pinMin, pinMax}.
+struct CurrentRange {
+    double min = 0;
+    double max = 0;
+};
+CurrentRange PinCurrent(const DesignRequest& request);
+
+// The largest number of values within the part range a search with three parts takes: the
+// pairs of a list are as many as the square of its values over two, and a search that cannot
+// narrow them down keeps every pair in memory (about 200 MB for this many).
+inline constexpr std::size_t kMaxThreePartValues = 10000;
+
+// The values the parts come from: the list's or the series' values within the part range,
+// ascending. Example: E3 over 10..100 Ohm -> {10, 22, 47, 100}; the list {5, 15, 150} over the
+// same range -> {15}.
+std::vector<double> PartValuesIn(const DesignRequest& request);
+
 // Every reason the request cannot be searched, one per field, in the order of DesignField;
 // empty when it can. Numbers in the reasons use `seps`. Each field in use is held to its limits
-// in the field table (a supply from kMinSupply to kMaxSupply, a supply tolerance up to
+// in the field table (a supply or a reference from kMinSupply to kMaxSupply, its tolerance up to
 // kMaxSupplyTolPercent, a window percentage above 0 and below kMaxWindowPercent, a tolerance
 // and a rating among their classes, a count up to kMaxDesignCount, every voltage and resistance
-// above zero), a minimum to its maximum; then a wanted voltage must lie below the supply and
-// within window limits, and the part limits must hold a value of the series (both fields are
-// named). Non-finite numbers are refused like numbers out of their limits.
+// above zero, a pin current's magnitude not below zero, its ends any finite number), a minimum
+// to its maximum; the fields of the other mode are not in use. Then, between fields: a wanted
+// voltage must lie below the supply (feedback mode: an output above the reference) and within
+// window limits; the part limits must hold a value of the series or of the list (both fields
+// named). A given resistor is refused when both are given (both fields) or outside the part
+// range. A list of values is refused when empty, holding a value not above zero or not finite,
+// or not ascending without repeats; with three parts, more than kMaxThreePartValues values in
+// the part range refuse it. A pin current range that leaves no divider an output above the
+// reference refuses both its ends: the current through the resistor across the reference,
+// vref / Ra, must exceed the current the pin draws away from the other resistor (-I across R2,
+// I across R1, at the middle of its range) for Vout = Vref + Rb (Vref / Ra + J) to rise above
+// Vref, so the smallest Ra the part range (or a given Ra) allows must do. Non-finite numbers
+// are refused like numbers out of their limits.
 //
-// A check between two fields (the wanted voltage against the supply or a window limit, a
-// minimum against its maximum) marks the one `typed` names, when it is one of the two, with a
-// reason worded for it: that is the field the user has just changed, and the other was fine
-// before. Otherwise it marks the field named first below.
+// A check between two fields (the wanted voltage against the supply, the reference or a window
+// limit, a minimum against its maximum) marks the one `typed` names, when it is one of the two,
+// with a reason worded for it: that is the field the user has just changed, and the other was
+// fine before. Otherwise it marks the field named first below.
 // Examples: uo 5, wanted 6 -> {Wanted, "Напряжение должно быть меньше напряжения питания"};
 // the same typed Uo -> {Uo, "Напряжение питания должно быть больше нужного напряжения"};
 // window limits 3.234..3.366, wanted 4 -> {WindowMax, "Максимум окна ниже нужного напряжения"},

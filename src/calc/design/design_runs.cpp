@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "design_runs.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace karvel {
@@ -73,11 +75,52 @@ void RatingRuns(const Divider& d, std::size_t n, double rating, HeldRuns& runs) 
     runs.ownOverRating = {from, to};
 }
 
+// Feedback mode. The leg across the reference takes Pa = Vref^2 / Ra; the other carries
+// Ib = Vref / Ra + J (J at its middle) and takes Pb = Ib^2 Rb. Searching Rb, Pa is fixed and
+// Pb / parts grows with Rb: the held part is over everywhere or nowhere, the searched leg over
+// on a suffix. Searching Ra, Pa / parts falls as Ra grows (a prefix), and Ib falls through
+// zero when J < 0: the held part is over where Ib > sqrt(over / Rb) (a prefix) and where
+// Ib < -sqrt(over / Rb) (a suffix). Ib is taken smaller in magnitude by far more than its
+// rounding, which matters only where it cancels to almost nothing.
+void FeedbackRatingRuns(const Divider& d, std::size_t n, double rating, HeldRuns& runs) {
+    const DesignCircuit& c = d.c;
+    const double over = rating * (1 + kMargin);
+    const double parts = d.leg.searched->kind == LegKind::Single ? 1 : 2;
+    const double j = NominalDrawn(c);
+    const bool searchRa = d.leg.searchUpper == c.refAcrossR1;
+    auto ra = [&](std::size_t i) { return c.refAcrossR1 ? d.R1(i) : d.R2(i); };
+    auto rb = [&](std::size_t i) { return c.refAcrossR1 ? d.R2(i) : d.R1(i); };
+    // Ib's bounds, above zero and below it, within which its magnitude surely lies.
+    auto ibAbove = [&](std::size_t i) {
+        return c.vref / ra(i) * (1 - kMargin) + j - kMargin * std::fabs(j);
+    };
+    auto ibBelow = [&](std::size_t i) {
+        return c.vref / ra(i) * (1 + kMargin) + j + kMargin * std::fabs(j);
+    };
+    auto pb = [&](std::size_t i) {
+        const double ib = std::max({0.0, ibAbove(i), -ibBelow(i)});
+        return ib * ib * rb(i);
+    };
+    if (!searchRa) {
+        const bool heldOver = c.vref * c.vref / ra(0) > over;
+        runs.heldOverRating = {0, heldOver ? n : 0};
+        runs.ownOverRating = {FirstNotBefore(n, [&](auto i) { return pb(i) / parts <= over; }), n};
+        return;
+    }
+    const std::size_t ownEnd =
+        FirstNotBefore(n, [&](auto i) { return c.vref * c.vref / ra(i) / parts > over; });
+    const std::size_t heldEnd =
+        FirstNotBefore(n, [&](auto i) { return ibAbove(i) > 0 && pb(i) > over; });
+    runs.heldOverRating = {0, std::max(ownEnd, heldEnd)};
+    runs.ownOverRating = {
+        FirstNotBefore(n, [&](auto i) { return !(ibBelow(i) < 0 && pb(i) > over); }), n};
+}
+
 } // namespace
 
 HeldRuns FindHeldRuns(const DesignCircuit& c, std::optional<double> rating, const HeldLeg& leg) {
     const Divider d{c, leg, EffectiveLower(c, leg.held)};
-    const std::size_t n = leg.searched->legs.size();
+    const std::size_t n = leg.searched->Size();
     HeldRuns runs;
     runs.limit = LimitRun(d, n);
     const double routMin = c.rout.min.value_or(0), routMax = c.rout.max.value_or(kInf);
@@ -85,7 +128,9 @@ HeldRuns FindHeldRuns(const DesignCircuit& c, std::optional<double> rating, cons
         FirstNotBefore(n, [&](auto i) { return RoutOf(d.R1(i), d.R2eff(i)) < routMin; }),
         FirstNotBefore(n, [&](auto i) { return RoutOf(d.R1(i), d.R2eff(i)) <= routMax; })};
     runs.sizes = Intersect(runs.limit, rout);
-    if (rating) {
+    if (rating && c.feedback) {
+        FeedbackRatingRuns(d, n, *rating, runs);
+    } else if (rating) {
         RatingRuns(d, n, *rating, runs);
     }
     return runs;

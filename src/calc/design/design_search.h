@@ -31,10 +31,12 @@ struct DesignResult {
 };
 
 // Finds the best `request.count` dividers (design_rank.h) among all pairs of legs the request
-// allows: every part a value of the series within the part range; with `three`, one of the two
-// legs may be two such parts in series or in parallel. Only dividers within every constraint
-// are listed. The request must be one ValidateDesign accepts; throws std::invalid_argument
-// otherwise.
+// allows: every part a value of the series (or of the list of values on hand) within the part
+// range; with `three`, one of the two legs may be two such parts in series or in parallel. A
+// given resistor is that leg, one part, in every divider, and the other leg is searched as
+// before. Only dividers within every constraint are listed. In feedback mode the output is the
+// regulator's Vout (design_feedback.h). The request must be one ValidateDesign accepts; throws
+// std::invalid_argument otherwise.
 //
 // The result is the same as ranking every allowed divider, which the tests check; the search
 // merely skips those that provably cannot reach the list. `stop` is polled between legs; a
@@ -42,7 +44,9 @@ struct DesignResult {
 // own, so several may run at once on different threads.
 //
 // Example: Uo 10 V, U2 1 V, E24, 10 Ohm..1 MOhm, 0.1 % parts, window +/-1 %: the first rows
-// are 18k/2k, 27k/3k, 2.7k/300 and 1.8k/200, all with error 0.
+// are 18k/2k, 27k/3k, 2.7k/300 and 1.8k/200, all with error 0. Feedback, Vref 0.8 V +/- 1 %
+// across R2, pin current within +/-100 nA, Vout 3.3 V +/- 3 %, E96 at 1 %: 3.57k/1.15k,
+// 3.28 V, its band 3.2016..3.3673 V inside the window.
 DesignResult FindDividers(const DesignRequest& request, std::stop_token stop = {});
 
 // Why a finished search listed nothing, for the status line: the constraint that removed the

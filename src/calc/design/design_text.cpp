@@ -54,6 +54,18 @@ int FloorToThree(int e) {
     return (e >= 0 ? e / 3 : (e - 2) / 3) * 3;
 }
 
+// The significant digits of the shortest text that reads back to x: 4700 -> 2, 1234.5 -> 5.
+int ShortestDigits(double x) {
+    std::array<char, 40> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
+                                   std::chars_format::scientific)
+                         .ptr;
+    const std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+    const std::string_view mantissa = text.substr(0, text.find('e'));
+    return static_cast<int>(std::count_if(mantissa.begin(), mantissa.end(),
+                                          [](char c) { return c >= '0' && c <= '9'; }));
+}
+
 } // namespace
 
 std::span<const std::string_view> DesignUnitTexts(DesignUnitKind kind) {
@@ -128,11 +140,16 @@ std::string QuantityText(double x, DesignUnitKind kind, int digits, const Number
 }
 
 std::string LegText(const Leg& leg, Series series, const NumberSeparators& seps) {
-    const int digits = SeriesDigits(series);
-    std::string text = QuantityText(leg.parts[0], DesignUnitKind::Resistance, digits, seps);
+    // A series value has no more digits than its series; a given or listed value may have more
+    // (1234.5 Ohm), and rounding it would show another part than the one chosen.
+    const auto part = [&](double r) {
+        const int digits = std::max(SeriesDigits(series), ShortestDigits(r));
+        return QuantityText(r, DesignUnitKind::Resistance, digits, seps);
+    };
+    std::string text = part(leg.parts[0]);
     if (leg.kind != LegKind::Single) {
         text += leg.kind == LegKind::Series ? " + " : " ∥ ";
-        text += QuantityText(leg.parts[1], DesignUnitKind::Resistance, digits, seps);
+        text += part(leg.parts[1]);
     }
     return text;
 }

@@ -131,6 +131,14 @@ TEST(CarryToCalcTest, ALegOfTwoPartsIsNotCarried) {
                      .has_value());
 }
 
+// The calculation page has no reference voltage: a regulator's divider stays in the designer.
+TEST(CarryToCalcTest, AFeedbackDividerIsNotCarried) {
+    DesignRequest q;
+    ASSERT_TRUE(CarryToCalc(q, Divider(Single(3570), Single(1150)), kComma).has_value());
+    q.mode = DesignMode::Feedback;
+    EXPECT_FALSE(CarryToCalc(q, Divider(Single(3570), Single(1150)), kComma).has_value());
+}
+
 // Within the last bit of a double: the page reads a typed number and multiplies it by the size
 // of its unit, 1000 or 0.001, so "470" under мОм is 470 * 0.001 rounded, a bit above 0.47. The
 // same as a user typing the number would get.

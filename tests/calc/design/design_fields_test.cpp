@@ -32,17 +32,36 @@ double OtherValue(const DesignFieldRow& row) {
     }
 }
 
+// The value a row holds in a request, a number or a list, to be compared with another's.
+std::string Held(const DesignFieldRow& row, const DesignRequest& q) {
+    std::string text;
+    if (row.list != nullptr) {
+        for (const double v : (q.*row.list).value_or(std::vector<double>{-1})) {
+            text += std::to_string(v) + " ";
+        }
+        return text;
+    }
+    const std::optional<double> x = row.value.fetch(q);
+    return x ? std::to_string(*x) : "none";
+}
+
 TEST(DesignFields, EachRowStoresIntoItsOwnMemberOnly) {
     const DesignRequest start;
     for (const DesignFieldRow& row : DesignFields()) {
+        SCOPED_TRACE(static_cast<int>(row.field));
         DesignRequest q;
-        const double x = OtherValue(row);
-        row.value.store(q, x);
-        EXPECT_EQ(row.value.fetch(q), x) << row.name;
+        if (row.list != nullptr) {
+            q.*row.list = std::vector<double>{470, 4700};
+            EXPECT_EQ(Held(row, q), "470.000000 4700.000000 ");
+        } else {
+            const double x = OtherValue(row);
+            row.value.store(q, x);
+            EXPECT_EQ(row.value.fetch(q), x) << row.name;
+        }
         EXPECT_NE(q, start) << row.name;
         for (const DesignFieldRow& other : DesignFields()) {
             if (other.field != row.field) {
-                EXPECT_EQ(other.value.fetch(q), other.value.fetch(start))
+                EXPECT_EQ(Held(other, q), Held(other, start))
                     << row.name << " changed " << other.name;
             }
         }
@@ -74,6 +93,9 @@ TEST(DesignFields, EachControlHasItsOwnPageMember) {
             }
             continue;
         }
+        if (row.control == FieldControl::None) {
+            continue; // not on the page
+        }
         // A list, box or counter: what is set is what is read, and the page changes.
         DesignPage page;
         const int before = DesignControlValue(page, row.field);
@@ -91,10 +113,12 @@ TEST(DesignFields, DefaultsAreTheRequestsOwn) {
             EXPECT_EQ(row.value.fetch(start), *row.fallback) << row.name;
         }
         // A field with neither a default nor leave to stay empty must be typed on the command
-        // line; that is the supply and the wanted voltage, and the window's limits once asked.
+        // line; that is the supply or the reference and the wanted voltage, and the window's
+        // limits or the pin current's magnitude once asked.
         const bool required = !row.fallback && !row.optional && row.kind != FieldKind::Flag &&
                               !row.options[0].name.empty();
-        const std::set<DesignField> kRequired{DesignField::Uo, DesignField::Wanted,
+        const std::set<DesignField> kRequired{DesignField::Uo,        DesignField::Vref,
+                                              DesignField::Wanted,    DesignField::Pin,
                                               DesignField::WindowMin, DesignField::WindowMax};
         EXPECT_EQ(required, kRequired.contains(row.field)) << row.name;
     }
@@ -106,9 +130,15 @@ TEST(DesignFields, NamesAreThoseOfThePageControls) {
     std::set<std::string_view> options;
     constexpr std::array<std::string_view, 5> kPrefixes{"", "ed", "cb", "chk", "spn"};
     for (const DesignFieldRow& row : DesignFields()) {
-        EXPECT_TRUE(row.name.starts_with(kPrefixes[static_cast<int>(row.control)])) << row.name;
-        EXPECT_TRUE(row.name.ends_with("Design")) << row.name;
-        EXPECT_TRUE(names.insert(row.name).second) << row.name;
+        // A field the page does not show yet has no control and so no name.
+        if (row.control == FieldControl::None) {
+            EXPECT_TRUE(row.name.empty() && row.caption.empty() && row.unitLabel.empty())
+                << row.name;
+        } else {
+            EXPECT_TRUE(row.name.starts_with(kPrefixes[static_cast<int>(row.control)])) << row.name;
+            EXPECT_TRUE(row.name.ends_with("Design")) << row.name;
+            EXPECT_TRUE(names.insert(row.name).second) << row.name;
+        }
         EXPECT_TRUE(row.unitLabel.empty() ||
                     (row.unitLabel.starts_with("lbl") && row.unitLabel.ends_with("UnitDesign")))
             << row.unitLabel;

@@ -24,6 +24,26 @@ struct RefusalCase {
 
 const std::string kPositive = "Значение должно быть больше нуля";
 
+const std::string kNoDivider =
+    "При таком токе вывода выход не выше опорного ни с одним резистором диапазона";
+
+// A change to a regulator's request: Vref 0.8 V across R2, Vout 3.3 V, no pin current.
+std::function<void(DesignRequest&)> Feedback(std::function<void(DesignRequest&)> change) {
+    return [change](DesignRequest& q) {
+        q.mode = DesignMode::Feedback;
+        change(q);
+    };
+}
+
+// `count` values one ohm apart from 10 ohm up, all within the default part range.
+std::vector<double> Evenly(std::size_t count) {
+    std::vector<double> values(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        values[i] = 10 + static_cast<double>(i);
+    }
+    return values;
+}
+
 std::vector<RefusalCase> Cases() {
     using F = DesignField;
     auto limits = [](double lo, double hi) {
@@ -116,6 +136,109 @@ std::vector<RefusalCase> Cases() {
         {"CountZero",
          [](auto& q) { q.count = 0; },
          {{F::Count, "Число строк должно быть от 1 до 1000"}}},
+        // A regulator's feedback: the supply, its tolerance and the load are not looked at.
+        {"FeedbackIgnoresSupplyAndLoad",
+         [](auto& q) {
+             q.mode = DesignMode::Feedback;
+             q.uo = -1;
+             q.uoTolPercent = 50;
+             q.load = -1.0;
+         },
+         {}},
+        {"ReferenceZero",
+         Feedback([](auto& q) { q.vref = 0; }),
+         {{F::Vref, "Опорное напряжение должно быть от 1 мкВ до 1 МВ"}}},
+        {"ReferenceTolerance",
+         Feedback([](auto& q) { q.vrefTolPercent = 25; }),
+         {{F::VrefTol, "Допуск опорного напряжения должен быть от 0 до 20 %"}}},
+        {"OutputAtReference",
+         Feedback([](auto& q) { q.wanted = 0.8; }),
+         {{F::Wanted, "Выходное напряжение должно быть больше опорного"}}},
+        {"OutputBelowReferenceAcrossR1",
+         Feedback([](auto& q) {
+             q.refAcross = ReferenceSide::R1;
+             q.wanted = 0.5;
+         }),
+         {{F::Wanted, "Выходное напряжение должно быть больше опорного"}}},
+        {"PinReversed",
+         Feedback([](auto& q) {
+             q.pinMin = 1e-6;
+             q.pinMax = -1e-6;
+         }),
+         {{F::PinMin, "Минимум больше максимума"}}},
+        {"PinNotANumber",
+         Feedback([](auto& q) { q.pinMax = kNaN; }),
+         {{F::PinMax, "Значение должно быть числом"}}},
+        // 100 uA out of the feedback pin, and R2 given as 10 kOhm carries only 80 uA: R1 would
+        // carry the difference upwards, and Vout would stay below Vref.
+        {"PinExceedsTheGivenR2Current",
+         Feedback([](auto& q) {
+             q.pinMin = q.pinMax = -100e-6;
+             q.r2Fixed = 1e4;
+         }),
+         {{F::PinMin, kNoDivider}, {F::PinMax, kNoDivider}}},
+        // 100 mA into the adjust pin: 0.8 V over the smallest part, 10 Ohm, gives only 80 mA;
+        // two of them in parallel give 160 mA.
+        {"PinExceedsTheSmallestPartsCurrent",
+         Feedback([](auto& q) {
+             q.refAcross = ReferenceSide::R1;
+             q.pinMin = q.pinMax = 0.1;
+         }),
+         {{F::PinMin, kNoDivider}, {F::PinMax, kNoDivider}}},
+        {"PinReachedByAParallelPair",
+         Feedback([](auto& q) {
+             q.refAcross = ReferenceSide::R1;
+             q.pinMin = q.pinMax = 0.1;
+             q.three = true;
+         }),
+         {}},
+        // One resistor given: any positive value within the part range, never both.
+        {"GivenAnyValue", [](auto& q) { q.r1Fixed = 1234.5; }, {}},
+        {"GivenBoth",
+         [](auto& q) {
+             q.r1Fixed = 1e3;
+             q.r2Fixed = 1e3;
+         },
+         {{F::R1, "Задайте только один из резисторов"},
+          {F::R2, "Задайте только один из резисторов"}}},
+        {"GivenNotPositive", [](auto& q) { q.r1Fixed = 0.0; }, {{F::R1, kPositive}}},
+        {"GivenOutsideTheRange",
+         [](auto& q) { q.r2Fixed = 5.0; },
+         {{F::R2, "Значение вне диапазона резисторов"}}},
+        // Values on hand in place of the series.
+        {"ListEmpty",
+         [](auto& q) { q.values = std::vector<double>{}; },
+         {{F::Values, "Список значений пуст"}}},
+        {"ListNotPositive",
+         [](auto& q) {
+             q.values = std::vector<double>{-1, 10};
+         },
+         {{F::Values, "Значения списка должны быть больше нуля"}}},
+        {"ListRepeats",
+         [](auto& q) {
+             q.values = std::vector<double>{10, 10};
+         },
+         {{F::Values, "Значения списка должны идти по возрастанию без повторов"}}},
+        {"ListNothingInTheRange",
+         [](auto& q) {
+             q.values = std::vector<double>{1, 2e6};
+         },
+         {{F::PartMin, "В диапазоне нет ни одного значения из списка"},
+          {F::PartMax, "В диапазоне нет ни одного значения из списка"}}},
+        {"ListTooLongForThreeParts",
+         [](auto& q) {
+             q.values = Evenly(kMaxThreePartValues + 1);
+             q.three = true;
+         },
+         {{F::Values, "С тремя резисторами в диапазоне должно быть не больше 10000 значений "
+                      "списка"}}},
+        {"ListAsLongAsThreePartsTake",
+         [](auto& q) {
+             q.values = Evenly(kMaxThreePartValues);
+             q.three = true;
+         },
+         {}},
+        {"ListLongWithTwoParts", [](auto& q) { q.values = Evenly(100000); }, {}},
         // Every field is judged on its own, in the order of DesignField.
         {"SeveralAtOnce",
          [](auto& q) {
@@ -225,6 +348,16 @@ TEST(DesignRequest, ReasonsUseTheCallersSeparator) {
     q.rating = 3;
     EXPECT_EQ(ValidateDesign(q, {".", ","}).front().reason,
               "Мощность — один из номиналов: 0.063; 0.1; 0.125; 0.25; 0.5; 1; 2 Вт");
+}
+
+TEST(DesignRequest, PartValuesFromTheSeriesOrTheList) {
+    DesignRequest q;
+    q.series = Series::E3;
+    q.partMin = 10;
+    q.partMax = 100;
+    EXPECT_EQ(PartValuesIn(q), (std::vector<double>{10, 22, 47, 100}));
+    q.values = std::vector<double>{5, 10, 15, 100, 150};
+    EXPECT_EQ(PartValuesIn(q), (std::vector<double>{10, 15, 100})); // both ends included
 }
 
 TEST(DesignRequest, WindowFromPercentOrLimits) {

@@ -3,6 +3,7 @@
 // each divider of the list.
 #include "calc/design/design_runs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <set>
@@ -80,65 +81,152 @@ bool In(IndexRange r, std::size_t i) {
     return i >= r.begin && i < r.end;
 }
 
-TEST_P(RunsTest, EveryPositionMatchesADirectCheck) {
-    const RunsCase& k = GetParam();
+// Lists of E12 from 10 Ohm to 100 kOhm with pairs, under the given size limits.
+DesignRequest ListsOf(LimitMode mode, const ValueRange& limit, const ValueRange& rout) {
     DesignRequest q;
-    q.uo = k.uo;
-    q.wanted = k.wanted;
-    q.side = k.wantU1 ? WantedSide::U1 : WantedSide::U2;
     q.series = Series::E12;
     q.partMax = 1e5;
     q.three = true;
-    q.limitMode = k.limitMode;
-    q.limit = k.limit;
-    q.rout = k.rout;
+    q.limitMode = mode;
+    q.limit = limit;
+    q.rout = rout;
+    return q;
+}
+
+// One divider of the lists: the searched leg at position i against a held part.
+struct Position {
+    const HeldRuns& runs;
+    std::size_t i;
+    bool upper;    // the searched leg is R1
+    double r1, r2; // the legs' resistances, worked out the textbook way
+    double parts;  // of the searched leg
+};
+
+// Calls visit(position) for every position of every list, searched on either side against every
+// held part, with the runs FindHeldRuns gives for that held part.
+template <typename Visit>
+void ForEachPosition(const DesignCircuit& c, const LegTables& t, double rating, Visit visit) {
+    for (const LegList* list : {&t.singles, &t.series, &t.parallel}) {
+        for (const bool upper : {true, false}) {
+            for (const double held : t.parts) {
+                const HeldRuns runs = FindHeldRuns(c, rating, {list, upper, held});
+                for (std::size_t i = 0; i < list->Size(); ++i) {
+                    const Leg leg = list->MakeLeg(i);
+                    const double a = leg.parts[0], b = leg.parts[1];
+                    const double own = list->kind == LegKind::Single   ? a
+                                       : list->kind == LegKind::Series ? a + b
+                                                                       : a * b / (a + b);
+                    visit(Position{runs, i, upper, upper ? own : held, upper ? held : own,
+                                   list->kind == LegKind::Single ? 1.0 : 2.0});
+                }
+            }
+        }
+    }
+}
+
+// The size runs against the divider's current (or total) and output resistance.
+void ExpectSizeRuns(const Position& p, LimitMode mode, const ValueRange& limit,
+                    const ValueRange& rout, double current, double outputResistance) {
+    const double size = mode == LimitMode::Current ? current : p.r1 + p.r2;
+    const bool inLimit = mode == LimitMode::None || limit.Contains(size);
+    EXPECT_EQ(In(p.runs.limit, p.i), inLimit) << p.i;
+    EXPECT_EQ(In(p.runs.sizes, p.i), inLimit && rout.Contains(outputResistance)) << p.i;
+}
+
+TEST_P(RunsTest, EveryPositionMatchesADirectCheck) {
+    const RunsCase& k = GetParam();
+    DesignRequest q = ListsOf(k.limitMode, k.limit, k.rout);
+    q.uo = k.uo;
+    q.wanted = k.wanted;
+    q.side = k.wantU1 ? WantedSide::U1 : WantedSide::U2;
     if (k.load > 0) {
         q.load = k.load;
     }
     const DesignCircuit c = MakeCircuit(q);
     const LegTables t = BuildLegTables(q, {});
     int overOwn = 0;
-    for (const LegList* list : {&t.singles, &t.series, &t.parallel}) {
-        for (const bool upper : {true, false}) {
-            for (const double held : t.parts) {
-                const HeldRuns runs = FindHeldRuns(c, k.rating, {list, upper, held});
-                for (std::size_t i = 0; i < list->legs.size(); ++i) {
-                    const LegEntry& e = list->legs[i];
-                    const double own =
-                        list->kind == LegKind::Single ? t.parts[e.a]
-                        : list->kind == LegKind::Series
-                            ? t.parts[e.a] + t.parts[e.b]
-                            : t.parts[e.a] * t.parts[e.b] / (t.parts[e.a] + t.parts[e.b]);
-                    const double r1 = upper ? own : held;
-                    const double r2 = upper ? held : own;
-                    const double r2eff = k.load > 0 ? r2 * k.load / (r2 + k.load) : r2;
-                    const double u2 = k.uo * r2eff / (r1 + r2eff);
-                    const double p1 = (k.uo - u2) * (k.uo - u2) / r1;
-                    const double p2 = u2 * u2 / r2;
-                    const double parts = list->kind == LegKind::Single ? 1 : 2;
-                    const int heldSide = Side(upper ? p2 : p1, k.rating);
-                    const int ownSide = Side((upper ? p1 : p2) / parts, k.rating);
-                    if (heldSide != 0) {
-                        EXPECT_EQ(In(runs.heldOverRating, i), heldSide > 0) << i;
-                    }
-                    if (ownSide != 0) {
-                        EXPECT_EQ(In(runs.ownOverRating, i), ownSide > 0) << i;
-                        overOwn += ownSide > 0;
-                    }
-                    const double size =
-                        k.limitMode == LimitMode::Current ? k.uo / (r1 + r2eff) : r1 + r2;
-                    const bool inLimit = k.limitMode == LimitMode::None || k.limit.Contains(size);
-                    EXPECT_EQ(In(runs.limit, i), inLimit) << i;
-                    const double rout = r1 * r2eff / (r1 + r2eff);
-                    EXPECT_EQ(In(runs.sizes, i), inLimit && k.rout.Contains(rout)) << i;
-                }
-            }
+    ForEachPosition(c, t, k.rating, [&](const Position& p) {
+        const double r2eff = k.load > 0 ? p.r2 * k.load / (p.r2 + k.load) : p.r2;
+        const double u2 = k.uo * r2eff / (p.r1 + r2eff);
+        const double p1 = (k.uo - u2) * (k.uo - u2) / p.r1;
+        const double p2 = u2 * u2 / p.r2;
+        const int heldSide = Side(p.upper ? p2 : p1, k.rating);
+        const int ownSide = Side((p.upper ? p1 : p2) / p.parts, k.rating);
+        if (heldSide != 0) {
+            EXPECT_EQ(In(p.runs.heldOverRating, p.i), heldSide > 0) << p.i;
         }
-    }
+        if (ownSide != 0) {
+            EXPECT_EQ(In(p.runs.ownOverRating, p.i), ownSide > 0) << p.i;
+            overOwn += ownSide > 0;
+        }
+        ExpectSizeRuns(p, k.limitMode, k.limit, k.rout, k.uo / (p.r1 + r2eff),
+                       p.r1 * r2eff / (p.r1 + r2eff));
+    });
     EXPECT_GT(overOwn, 0); // the runs are not all empty
 }
 
 INSTANTIATE_TEST_SUITE_P(Circuits, RunsTest, ::testing::ValuesIn(kRunsCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Feedback mode: the leg across the reference takes Vref^2 / Ra, the other Ib^2 Rb with
+// Ib = Vref / Ra + J. A divider lies in one of the runs surely over the rating exactly when the
+// held part, or the searched leg's power shared between its parts, exceeds it.
+struct FeedbackRunsCase {
+    const char* name;
+    double vref;
+    bool acrossR1;
+    double iMin, iMax, rating;
+    LimitMode limitMode;
+    ValueRange limit, rout;
+};
+
+void PrintTo(const FeedbackRunsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const FeedbackRunsCase kFeedbackRunsCases[] = {
+    {"AcrossR2", 0.8, false, -1e-6, 1e-6, 0.01, LimitMode::Current, {1e-4, 1e-2}, {{}, 5e3}},
+    {"AdjustPin", 1.25, true, -100e-6, -50e-6, 0.063, LimitMode::Total, {500.0, 5e4}, {}},
+    // 1 mA drawn out of the middle: Ib falls through zero at Ra = 800 Ohm, and beyond it the
+    // other leg's power rises again towards J^2 Rb (a run at the end of the list).
+    {"PinDrawsOut", 0.8, false, -1e-3, -1e-3, 0.063, LimitMode::None, {}, {100.0, {}}},
+    {"AcrossR1PinTakesIn", 1.2, true, 1e-3, 2e-3, 0.1, LimitMode::None, {}, {}},
+};
+
+class FeedbackRunsTest : public ::testing::TestWithParam<FeedbackRunsCase> {};
+
+TEST_P(FeedbackRunsTest, EveryPositionMatchesADirectCheck) {
+    const FeedbackRunsCase& k = GetParam();
+    DesignRequest q = ListsOf(k.limitMode, k.limit, k.rout);
+    q.mode = DesignMode::Feedback;
+    q.vref = k.vref;
+    q.refAcross = k.acrossR1 ? ReferenceSide::R1 : ReferenceSide::R2;
+    q.pinMin = k.iMin;
+    q.pinMax = k.iMax;
+    const DesignCircuit c = MakeCircuit(q);
+    const double j = (k.acrossR1 ? -1 : 1) * (k.iMin + k.iMax) / 2;
+    const LegTables t = BuildLegTables(q, {});
+    int over = 0, under = 0;
+    ForEachPosition(c, t, k.rating, [&](const Position& p) {
+        const double ra = k.acrossR1 ? p.r1 : p.r2, rb = k.acrossR1 ? p.r2 : p.r1;
+        const double ib = k.vref / ra + j;
+        const double pa = k.vref * k.vref / ra, pb = ib * ib * rb;
+        const bool searchedIsRa = p.upper == k.acrossR1;
+        const double heldPower = searchedIsRa ? pb : pa;
+        const double ownPower = (searchedIsRa ? pa : pb) / p.parts;
+        const int side = Side(std::max(heldPower, ownPower), k.rating);
+        if (side != 0) {
+            EXPECT_EQ(In(p.runs.heldOverRating, p.i) || In(p.runs.ownOverRating, p.i), side > 0)
+                << p.i;
+            ++(side > 0 ? over : under);
+        }
+        ExpectSizeRuns(p, k.limitMode, k.limit, k.rout, k.vref / ra, p.r1 * p.r2 / (p.r1 + p.r2));
+    });
+    EXPECT_GT(over, 0); // both kinds of divider are there
+    EXPECT_GT(under, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Regulators, FeedbackRunsTest, ::testing::ValuesIn(kFeedbackRunsCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

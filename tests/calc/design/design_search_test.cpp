@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The pruned search against a plain reference that evaluates and ranks every allowed divider.
-#include "calc/design/design_rank.h"
 #include "calc/design/design_search.h"
+#include "design_reference.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,70 +13,6 @@
 
 namespace karvel {
 namespace {
-
-struct Reference {
-    std::vector<DesignCandidate> list;
-    DesignRemovals removed;
-};
-
-std::vector<Leg> AllLegs(const std::vector<double>& parts, bool pairs) {
-    std::vector<Leg> legs;
-    for (const double p : parts) {
-        legs.push_back({LegKind::Single, {p, 0}});
-    }
-    for (std::size_t a = 0; pairs && a < parts.size(); ++a) {
-        for (std::size_t b = a; b < parts.size(); ++b) {
-            legs.push_back({LegKind::Series, {parts[a], parts[b]}});
-            legs.push_back({LegKind::Parallel, {parts[a], parts[b]}});
-        }
-    }
-    return legs;
-}
-
-// Every divider, each checked against the constraints in the documented order.
-Reference RankEverything(const DesignRequest& q) {
-    const DesignCircuit c = MakeCircuit(q);
-    const std::vector<Leg> legs = AllLegs(SeriesValuesIn(q.series, q.partMin, q.partMax), q.three);
-    Reference ref;
-    for (const Leg& r1 : legs) {
-        for (const Leg& r2 : legs) {
-            if (r1.PartCount() + r2.PartCount() > 3) {
-                continue;
-            }
-            DesignCandidate d = EvaluateDesign(c, r1, r2);
-            const double size = q.limitMode == LimitMode::Current ? d.current : d.total;
-            if (q.limitMode != LimitMode::None && !q.limit.Contains(size)) {
-                ++ref.removed.limit;
-                continue;
-            }
-            if (!q.rout.Contains(d.rout)) {
-                ++ref.removed.rout;
-                continue;
-            }
-            d.power = WorstCasePowers(c, r1, r2);
-            if (q.rating && *std::max_element(d.power.begin(), d.power.end()) > *q.rating) {
-                ++ref.removed.power;
-                continue;
-            }
-            ref.list.push_back(d);
-        }
-    }
-    std::sort(ref.list.begin(), ref.list.end(), RanksBefore);
-    if (ref.list.size() > static_cast<std::size_t>(q.count)) {
-        ref.list.resize(static_cast<std::size_t>(q.count));
-    }
-    return ref;
-}
-
-std::string Describe(const DesignCandidate& d) {
-    auto leg = [](const Leg& l) {
-        const char* join = l.kind == LegKind::Series ? "+" : "||";
-        return l.kind == LegKind::Single
-                   ? std::to_string(l.parts[0])
-                   : std::to_string(l.parts[0]) + join + std::to_string(l.parts[1]);
-    };
-    return leg(d.r1) + " / " + leg(d.r2);
-}
 
 struct SearchCase {
     const char* name;

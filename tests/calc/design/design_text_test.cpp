@@ -78,6 +78,11 @@ TEST(DesignText, Legs) {
     EXPECT_EQ(LegText({LegKind::Parallel, {10e3, 47e3}}, Series::E24, kComma), "10 кОм ∥ 47 кОм");
     EXPECT_EQ(LegText({LegKind::Single, {4990, 0}}, Series::E96, kPoint), "4.99 кОм");
     EXPECT_EQ(LegText({LegKind::Single, {1e5, 0}}, Series::E192, kComma), "100 кОм");
+    // A given or listed value keeps every digit it has, and at least the series' digits.
+    EXPECT_EQ(LegText({LegKind::Single, {1234.5, 0}}, Series::E24, kComma), "1,2345 кОм");
+    EXPECT_EQ(LegText({LegKind::Series, {4990, 1e4}}, Series::E3, kPoint), "4.99 кОм + 10 кОм");
+    EXPECT_EQ(LegText({LegKind::Parallel, {4.7, 150}}, Series::E192, kComma), "4,70 Ом ∥ 150 Ом");
+    EXPECT_EQ(LegText({LegKind::Single, {0.47, 0}}, Series::E6, kComma), "470 мОм");
 }
 
 // The units a field is typed in stay the calculation page's four; a value shown in nano reads
@@ -115,6 +120,10 @@ TEST(DesignText, EverySeriesValueReadsBack) {
                 const double back = read * DesignUnitSize(DesignUnitKind::Resistance, n.unit);
                 // One rounding in the reading and one in the multiplication by the unit.
                 EXPECT_NEAR(back, ohms, 4e-16 * ohms) << n.number;
+                // A leg of the part shows it so, with no digit more.
+                EXPECT_EQ(LegText({LegKind::Single, {ohms, 0}}, series, kComma),
+                          n.number + " " +
+                              std::string(DesignUnitText(DesignUnitKind::Resistance, n.unit)));
                 std::string digits;
                 for (const char c : n.number) {
                     if (c >= '0' && c <= '9') {
