@@ -3,7 +3,8 @@
 # Installs what is missing, builds Karvel with its tests and runs every test; runs the core's
 # tests again with the software 64-bit arithmetic forced and once more cross-built for arm64
 # under emulation; then runs every test again under the sanitizers and the fuzzers of the
-# number code and the stock-list reader for a minute each. Each step says how long it took.
+# number code, the stock-list reader and karvel-find's options with the designer page's reader
+# for 55 s each, side by side. Each step says how long it took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 step_start=$SECONDS
@@ -27,5 +28,5 @@ scripts/arm64.sh
 step "Every test under the sanitizers"
 scripts/sanitize.sh
 step "The fuzzers"
-scripts/fuzz.sh 60
+scripts/fuzz.sh 55
 step "Done in $SECONDS s"
