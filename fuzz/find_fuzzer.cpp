@@ -43,14 +43,16 @@ std::vector<std::string> Split(std::string_view bytes) {
     return parts;
 }
 
-// A search cheap enough to run on every input: two parts from up to 1000 values of the series
-// (E96 over ten decades), three from up to 60, at most 100 rows. Three parts from E96 over
-// twelve decades take a second, and a fuzzer that waits a second on one input learns nothing in
-// that second.
+// A search cheap enough to run on every input: two parts from up to 100 values of the series
+// (E24 over three decades), three from up to 24, at most 20 rows. Reading the options or the
+// fields takes some 50 us under the sanitizers, a search of the page's start values some 2 ms:
+// were every valid input searched, the fuzzer would spend nearly all its time in the search
+// rather than in the readers it is for. The search and the table are still reached, through
+// requests whose parts span a decade or two.
 bool Cheap(const DesignRequest& request) {
     const double decades = std::log10(request.partMax / request.partMin) + 1;
     const double values = decades * static_cast<double>(SeriesMantissas(request.series).size());
-    return values <= (request.three ? 60 : 1000) && request.count <= 100;
+    return values <= (request.three ? 24 : 100) && request.count <= 20;
 }
 
 // The program's own words are one line. What it quotes from an argument («…») is shown as
