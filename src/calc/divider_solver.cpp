@@ -45,20 +45,21 @@ bool DividerSolver::ReadEntry(CalcPage& page, std::initializer_list<Quantity> fi
     return true;
 }
 
-void DividerSolver::SrcKeyPress(CalcPage& page, Quantity sender) {
+bool DividerSolver::SrcKeyPress(CalcPage& page, Quantity sender) {
     EntryValues v{};
     EditBox& enter = Edit(page, sender);
     if (!ReadEntry(page, {Quantity::Uo, Quantity::R1, Quantity::R2}, enter, v)) {
-        return;
+        return false;
     }
-    Commit(page, v[Index(Quantity::Uo)], v[Index(Quantity::R1)], v[Index(Quantity::R2)], enter);
+    return Commit(page, v[Index(Quantity::Uo)], v[Index(Quantity::R1)], v[Index(Quantity::R2)],
+                  enter);
 }
 
-void DividerSolver::edIdKeyPress(CalcPage& page) {
+bool DividerSolver::edIdKeyPress(CalcPage& page) {
     EntryValues v{};
     EditBox& enter = page.edId;
     if (!ReadEntry(page, {Quantity::Uo, Quantity::Id, Quantity::R1, Quantity::R2}, enter, v)) {
-        return;
+        return false;
     }
     const auto [uo, r1, r2, id, u1, u2] = v;
     // k, the current the entered sources would give, can underflow for absurd entries.
@@ -67,28 +68,28 @@ void DividerSolver::edIdKeyPress(CalcPage& page) {
     const double newR2 = Narrow(Wide(k) * r2 / id);
     if (!Positive(k) || !Positive(newR1) || !Positive(newR2)) {
         enter.red = true;
-        return;
+        return false;
     }
-    Commit(page, uo, newR1, newR2, enter);
+    return Commit(page, uo, newR1, newR2, enter);
 }
 
-void DividerSolver::edU1KeyPress(CalcPage& page) {
-    PartialVoltageEntry(page, Quantity::U1);
+bool DividerSolver::edU1KeyPress(CalcPage& page) {
+    return PartialVoltageEntry(page, Quantity::U1);
 }
 
-void DividerSolver::edU2KeyPress(CalcPage& page) {
-    PartialVoltageEntry(page, Quantity::U2);
+bool DividerSolver::edU2KeyPress(CalcPage& page) {
+    return PartialVoltageEntry(page, Quantity::U2);
 }
 
 // Enter in edU1 or edU2: the entered partial voltage must lie below Uo; the resistor across it
 // becomes R1 = U1 * R2 / U2 (or R2 = U2 * R1 / U1), where the other partial voltage is
 // Uo - U1 (or Uo - U2), and the other resistor stays.
-void DividerSolver::PartialVoltageEntry(CalcPage& page, Quantity entered) {
+bool DividerSolver::PartialVoltageEntry(CalcPage& page, Quantity entered) {
     const bool upper = entered == Quantity::U1;
     EntryValues v{};
     EditBox& enter = Edit(page, entered);
     if (!ReadEntry(page, {Quantity::Uo, entered, Quantity::R1, Quantity::R2}, enter, v)) {
-        return;
+        return false;
     }
     const double uo = v[Index(Quantity::Uo)];
     const double r1 = v[Index(Quantity::R1)];
@@ -96,15 +97,15 @@ void DividerSolver::PartialVoltageEntry(CalcPage& page, Quantity entered) {
     const double voltage = v[Index(entered)];
     if (!(voltage < uo)) {
         enter.red = true;
-        return;
+        return false;
     }
     const double rest = Narrow(Wide(uo) - voltage); // the other partial voltage, positive here
     const double resistor = Narrow(Wide(voltage) * (upper ? r2 : r1) / rest);
     if (!Positive(resistor)) {
         enter.red = true;
-        return;
+        return false;
     }
-    Commit(page, uo, upper ? resistor : r1, upper ? r2 : resistor, enter);
+    return Commit(page, uo, upper ? resistor : r1, upper ? r2 : resistor, enter);
 }
 
 bool DividerSolver::Commit(CalcPage& page, double Uo, double R1, double R2, EditBox& refused) {

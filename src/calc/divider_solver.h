@@ -21,15 +21,17 @@ class DividerSolver {
 public:
     explicit DividerSolver(NumberSeparators separators);
 
+    // The entries return whether the page took them: false when a field was marked red and
+    // nothing else changed.
     // Enter in edUo, edR1 or edR2 (`sender`): solves from the three sources as typed.
-    void SrcKeyPress(CalcPage& page, Quantity sender);
+    bool SrcKeyPress(CalcPage& page, Quantity sender);
     // Enter in edId: scales both resistors by k / Id, k = Uo / (R1 + R2), so that they carry
     // the entered current while their ratio, and with it U1 and U2, stays as entered.
-    void edIdKeyPress(CalcPage& page);
+    bool edIdKeyPress(CalcPage& page);
     // Enter in edU1: keeps Uo and R2 and sets R1 = U1 * R2 / (Uo - U1). Needs U1 < Uo.
-    void edU1KeyPress(CalcPage& page);
+    bool edU1KeyPress(CalcPage& page);
     // Enter in edU2: keeps Uo and R1 and sets R2 = U2 * R1 / (Uo - U2). Needs U2 < Uo.
-    void edU2KeyPress(CalcPage& page);
+    bool edU2KeyPress(CalcPage& page);
 
     // A tolerance up-down moved to `position`: writes its tolerance text and recomputes the
     // page from the state, discarding unconfirmed typing. Returns false, changing nothing, when
@@ -55,7 +57,7 @@ private:
     using EntryValues = std::array<double, kQuantityCount>;
     bool ReadEntry(CalcPage& page, std::initializer_list<Quantity> fields, EditBox& enter,
                    EntryValues& v) const;
-    void PartialVoltageEntry(CalcPage& page, Quantity entered);
+    bool PartialVoltageEntry(CalcPage& page, Quantity entered);
     // Shows a solution on the page, or marks `refused` red when it cannot be shown.
     bool Commit(CalcPage& page, double Uo, double R1, double R2, EditBox& refused);
     void CalcDivider(CalcPage& page, const DividerSolution& s);

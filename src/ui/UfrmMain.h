@@ -31,7 +31,7 @@ class TPicture;
 // texts); the designer page hands its request to a worker thread and shows the table it gets
 // back. The pages share nothing but the designer's "В расчет": the designer page asks for it
 // (CarryRequested), and the frame has the calculation page enter the divider as a user would,
-// then shows that page. The frame keeps no number of its own: the six quantities and the report
+// with a note of what it then shows otherwise than the row, and shows that page. The frame keeps no number of its own: the six quantities and the report
 // record are the calculation page's solver's (Solver()).
 //
 // Where things are: the frame, its pages and its start-up (UfrmMain.cpp); each page in its

@@ -26,14 +26,14 @@ void PrintTo(const RejectCase& c, std::ostream* os) {
 class RejectTest : public CalcPageTest, public ::testing::WithParamInterface<RejectCase> {};
 
 // A refused entry marks one field red and changes nothing else: no other text, colour, unit,
-// up-down, state or report number.
+// up-down, state or report number; and the solver says it refused.
 TEST_P(RejectTest, MarksOneFieldAndChangesNothingElse) {
     GetParam().before(page);
     CalcPage expected = page;
     Edit(expected, GetParam().red).red = true;
     const Quantities values = solver.Values();
     const TKarvelReport report = solver.Report();
-    PressEnter(solver, page, GetParam().enter);
+    EXPECT_FALSE(PressEnter(solver, page, GetParam().enter));
     EXPECT_EQ(page, expected);
     EXPECT_EQ(solver.Values(), values);
     EXPECT_EQ(solver.Report(), report);

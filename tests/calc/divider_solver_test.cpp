@@ -111,7 +111,7 @@ class EntryTest : public CalcPageTest, public ::testing::WithParamInterface<Entr
 
 TEST_P(EntryTest, SolvesAndShowsEveryValue) {
     GetParam().before(solver, page);
-    PressEnter(solver, page, GetParam().enter);
+    EXPECT_TRUE(PressEnter(solver, page, GetParam().enter));
     ExpectTexts(page, GetParam().expected);
     for (int i = 0; i < kQuantityCount; ++i) {
         EXPECT_FALSE(Edit(page, static_cast<Quantity>(i)).red) << i;

@@ -46,7 +46,8 @@ inline void ExpectTexts(const CalcPage& page, const Texts& expected) {
 
 enum class Enter { Uo, R1, R2, Id, U1, U2 };
 
-inline void PressEnter(DividerSolver& solver, CalcPage& page, Enter field) {
+// Whether the page took the entry, as the solver says.
+inline bool PressEnter(DividerSolver& solver, CalcPage& page, Enter field) {
     switch (field) {
     case Enter::Uo:
         return solver.SrcKeyPress(page, Quantity::Uo);
@@ -61,6 +62,7 @@ inline void PressEnter(DividerSolver& solver, CalcPage& page, Enter field) {
     case Enter::U2:
         return solver.edU2KeyPress(page);
     }
+    return false;
 }
 
 class CalcPageTest : public ::testing::Test {

@@ -39,12 +39,13 @@ TEST(JsonWriter, OneElementOfTheOuterArrayPerLine) {
 
 // Every character that RFC 8259 says must be escaped, and some that need not be.
 TEST(JsonWriter, StringsReadBackAsWritten) {
+    using namespace std::string_literals;
     const std::string texts[] = {
         "",
         "plain",
         "quote \" and backslash \\ and slash /",
         "line\nfeed, tab\t, return\r, back\b, form\f",
-        std::string("nul \0 and \x01 \x1f \x7f", 17),
+        "nul \0 and \x01 \x1f \x7f"s, // a literal with its NUL: its length from the literal itself
         "Ом ∥ «кавычки» и эмодзи 😀",
     };
     for (const std::string& text : texts) {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The suite of the designer page, one class over two files: its searches as the fields change,
-// refused fields, the worker's cancelling, busy sign and end (UfrmMainDesign_test.cpp), and the
-// two buttons with the double click (UfrmMainDesignCarry_test.cpp). Expected numbers are written
-// with a point and localized per run.
+// The suite of the designer page, one class over three files: its searches as the fields
+// change, refused fields, the worker's cancelling, busy sign and end (UfrmMainDesign_test.cpp),
+// the two buttons with the double click (UfrmMainDesignCarry_test.cpp), and the note a carry
+// leaves on the calculation page (UfrmMainDesignCarryNote_test.cpp). Expected numbers are
+// written with a point and localized per run.
 #pragma once
 
 #include "window_suite.h"
@@ -32,4 +33,12 @@ private slots:
     void doubleClickCarries();
     void threePartsAreNotCarried();
     void copyPutsTableOnClipboard();
+
+    void carryNoteLastsUntilAnEntry_data();
+    void carryNoteLastsUntilAnEntry();
+    void carryNoteFollowsEachCarry();
+    void carryNoteFitsThePage();
+
+private:
+    void CarryFirstRow(const QStringList& steps);
 };

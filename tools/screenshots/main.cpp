@@ -13,9 +13,11 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QPushButton>
 #include <QStyleFactory>
 #include <QTabWidget>
 #include <QTest>
@@ -45,6 +47,21 @@ bool SaveDesignPage(QWidget& main, QTabWidget* pages, const QDir& folder) {
     ok = Save(&main, folder, QStringLiteral("main-design-limits.png")) && ok;
     tabs->setCurrentIndex(0);
     return ok;
+}
+
+// The calculation page after "В расчет" of the designer's first row with a load of 10 kOhm,
+// which the page cannot hold: it shows the carry's note in the place of its second hint.
+bool SaveCarriedDivider(QWidget& main, QTabWidget* pages, const QDir& folder) {
+    pages->setCurrentIndex(2);
+    auto* tabs = main.findChild<QTabWidget*>(QStringLiteral("pcTaskDesign"));
+    tabs->setCurrentIndex(1);
+    QTest::keyClicks(main.findChild<QLineEdit*>(QStringLiteral("edLoadDesign")),
+                     QStringLiteral("10"));
+    tabs->setCurrentIndex(0);
+    const auto* worker = main.findChild<karvel::DesignWorker*>();
+    const bool searched = QTest::qWaitFor([worker] { return !worker->Busy(); }, 60000);
+    main.findChild<QPushButton*>(QStringLiteral("btnCarryDesign"))->click();
+    return searched && Save(&main, folder, QStringLiteral("main-calc-carry.png"));
 }
 
 void UseDarkPalette() {
@@ -141,6 +158,6 @@ int main(int argc, char* argv[]) {
         ok = Save(ranges, folder, QStringLiteral("range-menu.png")) && ok;
         ranges->close();
     }
-    pages->setCurrentIndex(0);
+    ok = SaveCarriedDivider(main, pages, folder) && ok;
     return ok ? 0 : 1;
 }

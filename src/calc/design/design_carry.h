@@ -28,6 +28,9 @@ struct CarriedValue {
 struct DesignCarry {
     CarriedValue uo, r1, r2;
     std::array<int, 3> tolPositions{}; // of updUoTol, updR1Tol and updR2Tol
+    // What the calculation page then shows otherwise than the row and why (CarryNote); empty
+    // when it shows the row's numbers.
+    std::string note;
     bool operator==(const DesignCarry&) const = default;
 };
 
@@ -35,11 +38,29 @@ struct DesignCarry {
 // (0.5 %), 1 -> 1, 3 -> 3 (5 %), 20 -> 5. Above 20 %, which no request holds, also 5.
 int TolPositionAtLeast(double percent);
 
-// The carry of a divider whose legs are single parts; nothing for a leg of two parts, which
-// the calculation page cannot hold. Example, comma separator: Uo 12 V exact, R1 4.7 kOhm,
-// R2 2 kOhm, 1 % parts -> Uo {"12", 1 (В)}, R1 {"4,7", 1 (кОм)}, R2 {"2", 1 (кОм)}, positions
-// {0, 1, 1}; 1000 Ohm is {"1000", 2 (Ом)}, as the calculation page shows it.
+// The carry of a divider whose legs are single parts, its note included; nothing for a leg of
+// two parts, which the calculation page cannot hold. Example, comma separator: Uo 12 V exact,
+// R1 4.7 kOhm, R2 2 kOhm, 1 % parts -> Uo {"12", 1 (В)}, R1 {"4,7", 1 (кОм)}, R2 {"2", 1
+// (кОм)}, positions {0, 1, 1}; 1000 Ohm is {"1000", 2 (Ом)}, as the calculation page shows it.
 std::optional<DesignCarry> CarryToCalc(const DesignRequest& request, const DesignCandidate& divider,
                                        const NumberSeparators& seps);
+
+// The note the calculation page shows after the carry `carry` of the row `divider` (a row of
+// the designer's table for `request`, its band evaluated) when its numbers differ from the
+// row's: the calculation page has no load, and its tolerance up-downs have no step below
+// 0.5 % nor between their steps, so a load is left out and a tolerance is raised to the
+// carried position. One line per cause, then what follows for the wanted voltage, quoting the
+// page as its own solver shows the carried values and the row as the table does: its nominal
+// and limits beside the row's when the load is left out, else its limits, which are wider
+// than the row's band; and whether those limits leave the window the row fits. Empty when
+// nothing differs: the page's worst-case limits are then the row's band. A number and its
+// unit are joined by a no-break space (written as a space here). Example, comma separator: 12 V
+// exact -> 3.3 V +/- 2 %, E24, 1 %, load 10 kOhm, row 2.2 kOhm / 910 Ohm ->
+//   "Нагрузка 10 кОм не перенесена: на этой странице нагрузки нет.\n"
+//   "Допуск питания 0 % перенесен как 0,5 %: меньшего здесь нет.\n"
+//   "Поэтому U2 здесь 3,51 В в пределах 3,44…3,58 В, а в строке 3,299 В в пределах "
+//   "3,253…3,345 В. Пределы выходят за окно 3,234…3,366 В."
+std::string CarryNote(const DesignRequest& request, const DesignCandidate& divider,
+                      const DesignCarry& carry, const NumberSeparators& seps);
 
 } // namespace karvel

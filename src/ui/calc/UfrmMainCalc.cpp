@@ -152,7 +152,16 @@ void TCalcPage::CreateCalcPage() {
         CreateLabel(this, "lblHint1", {48, 148, 385, 41}, QString::fromUtf8(kHint1), false, false);
     lblHint2 =
         CreateLabel(this, "lblHint2", {8, 188, 425, 85}, QString::fromUtf8(kHint2), false, false);
-    for (QLabel* hint : {lblHint1, lblHint2}) {
+    // A carry's note stands where the second hint does, which it hides while it shows: the
+    // hint's box holds six lines, more than a note takes, and nothing else on the page moves.
+    // The hint's top pixel row is the first hint's last, which the note leaves to it.
+    // Framed by a single line, as the limit texts are, so that it reads as news of the carry
+    // and not as more of the hint above it.
+    lblCarryNote = CreateLabel(this, "lblCarryNote", {8, 189, 425, 84}, QString(), false, false);
+    lblCarryNote->setFrameStyle(QFrame::Box | QFrame::Plain);
+    lblCarryNote->setMargin(ScaleValue(2));
+    lblCarryNote->hide();
+    for (QLabel* hint : {lblHint1, lblHint2, lblCarryNote}) {
         hint->setProperty("FitText", true);
         hint->setWordWrap(true);
         hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -307,28 +316,32 @@ void TCalcPage::EditChange(Quantity field) {
     SetRed(this->*kCalcFields[Index(field)].edit, false);
 }
 
-void TCalcPage::SrcKeyPress(Quantity source) {
+// One Enter: the solver's entry on the page's texts, then what it wrote back. A refused entry
+// marks one field and changes nothing else, so a carry's note stays with the numbers it is
+// about; an entry the page takes ends it.
+template <typename Entry> void TCalcPage::RunEntry(Entry entry) {
     CalcPage page = ReadPage();
-    FSolver.SrcKeyPress(page, source);
+    const bool taken = entry(page);
     WritePage(page);
+    if (taken) {
+        HideCarryNote();
+    }
+}
+
+void TCalcPage::SrcKeyPress(Quantity source) {
+    RunEntry([this, source](CalcPage& page) { return FSolver.SrcKeyPress(page, source); });
 }
 
 void TCalcPage::edIdKeyPress() {
-    CalcPage page = ReadPage();
-    FSolver.edIdKeyPress(page);
-    WritePage(page);
+    RunEntry([this](CalcPage& page) { return FSolver.edIdKeyPress(page); });
 }
 
 void TCalcPage::edU1KeyPress() {
-    CalcPage page = ReadPage();
-    FSolver.edU1KeyPress(page);
-    WritePage(page);
+    RunEntry([this](CalcPage& page) { return FSolver.edU1KeyPress(page); });
 }
 
 void TCalcPage::edU2KeyPress() {
-    CalcPage page = ReadPage();
-    FSolver.edU2KeyPress(page);
-    WritePage(page);
+    RunEntry([this](CalcPage& page) { return FSolver.edU2KeyPress(page); });
 }
 
 // The up-down has already moved; a click whose limits would leave the range of a double is
@@ -342,6 +355,7 @@ void TCalcPage::updTolClick(TolUpDown id, int previous) {
         return;
     }
     WritePage(page);
+    HideCarryNote();
 }
 
 // The report lines up with the main window, which the page lies in.

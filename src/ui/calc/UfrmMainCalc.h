@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <array>
 #include <span>
+#include <string>
 
 class QAction;
 class QGroupBox;
@@ -57,7 +58,8 @@ public:
     // start values read and the page computed once per tolerance up-down.
     void InitCalcPage();
     // Enters a divider as a user would: tolerances, units and numbers of Uo, R1 and R2, then
-    // Enter in edUo.
+    // Enter in edUo; then shows the carry's note, if it has one, until the next entry the page
+    // takes: an Enter that is not refused, a tolerance arrow that moves, a unit chosen.
     void CarryFromDesign(const DesignCarry& carry);
     // Puts the focus into edUo, where an entry starts: at start and after a carried divider.
     void FocusUo();
@@ -98,12 +100,17 @@ private:
     void WritePage(const CalcPage& page);
     void DescribeCalcUnits();
     void EditChange(Quantity field);
+    template <typename Entry> void RunEntry(Entry entry);
     void SrcKeyPress(Quantity source);
     void edIdKeyPress();
     void edU1KeyPress();
     void edU2KeyPress();
     void updTolClick(TolUpDown upDown, int previous);
     void stTolClick();
+
+    // The note of a carry (UfrmMainCalcCarry.cpp), in the place of the second hint.
+    void ShowCarryNote(const std::string& note);
+    void HideCarryNote();
 
     // Unit menus (UfrmMainCalcUnits.cpp).
     struct UnitMenu;
@@ -128,6 +135,9 @@ private:
     QLabel* img1 = nullptr;
     QLabel* lblHint1 = nullptr;
     QLabel* lblHint2 = nullptr;
+    // What a carried divider shows otherwise than its row on the designer page; hidden but
+    // after a carry that changed something.
+    QLabel* lblCarryNote = nullptr;
 
     // Sources.
     QLabel* lblUoc = nullptr;

@@ -71,6 +71,8 @@ void TCalcPage::mnuUnitClick(TPopupMenu* menu, QAction* item) {
         SetTag(label, Tag(item));
     }
     DescribeCalcUnits();
+    // The field is now read in another unit than the carried numbers were shown in.
+    HideCarryNote();
 }
 
 // The unit menus have no separators, so a label's unit index is also its item's position; a

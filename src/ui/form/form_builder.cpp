@@ -12,6 +12,8 @@ namespace {
 // The smallest size a fitted text goes down to, in points.
 constexpr qreal kSmallestFittedSize = 6.0;
 
+} // namespace
+
 void FitWrappedText(QLabel* label) {
     QFont font = label->font();
     while (label->heightForWidth(label->width()) > label->height() &&
@@ -20,8 +22,6 @@ void FitWrappedText(QLabel* label) {
         label->setFont(font);
     }
 }
-
-} // namespace
 
 void CopyFontFace(QWidget* root, const QString& face) {
     for (QWidget* control : root->findChildren<QWidget*>()) {

@@ -62,6 +62,11 @@ void CopyFontFace(QWidget* root, const QString& face);
 // face wider than the one the box was designed for gets a slightly smaller size there.
 void FitAutoSizeLabels(QWidget* form);
 
+// Makes a word-wrapped label's font smaller, in quarter points down to 6 points, until its whole
+// text fits its fixed box: FitAutoSizeLabels does it for each "FitText" label, and a label
+// whose text changes later does it again from its design font.
+void FitWrappedText(QLabel* label);
+
 inline QLineEdit* CreateEdit(QWidget* parent, const char* name, DesignRect r, bool bold,
                              bool readOnly, const QString& text = {}) {
     auto* edit = CreateControl<QLineEdit>(parent, name, r, text);

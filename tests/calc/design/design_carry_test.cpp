@@ -90,7 +90,7 @@ TEST(CarryToCalcTest, TwoPartsInTheCalculationPagesUnits) {
          4700,
          2000,
          kComma,
-         {{"12", kRangeBase}, {"4,7", kResRangeKilo}, {"2", kResRangeKilo}, {0, 1, 1}}},
+         {{"12", kRangeBase}, {"4,7", kResRangeKilo}, {"2", kResRangeKilo}, {0, 1, 1}, ""}},
         {"at the thresholds, 0.1 % parts, supply 3 %",
          0.5,
          3,
@@ -98,7 +98,7 @@ TEST(CarryToCalcTest, TwoPartsInTheCalculationPagesUnits) {
          1000,
          0.47,
          kPoint,
-         {{"500", kRangeMilli}, {"1000", kResRangeOhm}, {"470", kResRangeMilli}, {3, 0, 0}}},
+         {{"500", kRangeMilli}, {"1000", kResRangeOhm}, {"470", kResRangeMilli}, {3, 0, 0}, ""}},
         {"megaohms and kilovolts",
          1500,
          20,
@@ -106,7 +106,7 @@ TEST(CarryToCalcTest, TwoPartsInTheCalculationPagesUnits) {
          2.2e6,
          1.5e6,
          kComma,
-         {{"1,5", kRangeKilo}, {"2,2", kResRangeMega}, {"1,5", kResRangeMega}, {5, 5, 5}}},
+         {{"1,5", kRangeKilo}, {"2,2", kResRangeMega}, {"1,5", kResRangeMega}, {5, 5, 5}, ""}},
     };
     for (const CarryCase& c : cases) {
         DesignRequest q;
@@ -115,7 +115,11 @@ TEST(CarryToCalcTest, TwoPartsInTheCalculationPagesUnits) {
         q.tolPercent = c.tol;
         const auto carry = CarryToCalc(q, Divider(Single(c.r1), Single(c.r2)), c.seps);
         ASSERT_TRUE(carry.has_value()) << c.what;
-        EXPECT_EQ(*carry, c.expected) << c.what;
+        // What is typed; the note, of rows the search evaluated, has its own tests
+        // (design_carry_note_test.cpp).
+        DesignCarry typed = *carry;
+        typed.note.clear();
+        EXPECT_EQ(typed, c.expected) << c.what;
     }
 }
 
