@@ -4,43 +4,30 @@
 #include "util/qor_contrast.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QScrollBar>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
 namespace karvel {
 namespace {
 
-// Graphics need 3:1 against what they stand on to be told apart (WCAG's non-text contrast).
+// Graphics need 3:1 against what they stand on to be told apart (WCAG's non-text contrast),
+// text 4.5:1.
 constexpr double kGraphicContrast = 3.0;
+constexpr double kTextContrast = 4.5;
 // How much of the selection colour tints the window's shade over the plot's ground.
 constexpr double kWindowTint = 0.3;
 // A red for bands that leave the window, made readable on the plot where the palette needs it.
 const QColor kOutsideRed(0xc0, 0x20, 0x20);
-
-struct Scale {
-    double low = 0;
-    double high = 1;
-    double left = 0;
-    double width = 1;
-    double X(double value) const { return left + (value - low) / (high - low) * width; }
-};
-
-Scale ScaleOf(std::span<const ChartBand> bands, double windowMin, double windowMax,
-              const QRectF& plot) {
-    double low = std::min(windowMin, windowMax);
-    double high = std::max(windowMin, windowMax);
-    for (const ChartBand& band : bands) {
-        low = std::min(low, band.low);
-        high = std::max(high, band.high);
-    }
-    double margin = (high - low) / 10;
-    if (margin == 0) {
-        margin = low == 0 ? 1 : std::abs(low) / 100;
-    }
-    return {low - margin, high + margin, plot.left(), plot.width()};
-}
+// The plot's inset from the chart's sides, which keeps a bar at the window's end off the border.
+constexpr double kInset = 4;
+// The selected row's frame.
+constexpr double kFrameWidth = 2;
 
 QColor Mix(const QColor& from, const QColor& to, double share) {
     const auto channel = [share](int a, int b) { return int(std::lround(a + (b - a) * share)); };
@@ -48,40 +35,41 @@ QColor Mix(const QColor& from, const QColor& to, double share) {
                   channel(from.blue(), to.blue()));
 }
 
+// An arrowhead at the plot's edge, pointing out of it, to say that the band goes on.
+QPainterPath CutArrow(const QRectF& bar, double edge, double direction) {
+    const double size = std::max(3.0, bar.height());
+    const double depth = size * 1.5;
+    const double y = bar.center().y();
+    QPainterPath arrow(QPointF(edge, y));
+    arrow.lineTo(edge - direction * depth, y - size);
+    arrow.lineTo(edge - direction * depth, y + size);
+    arrow.closeSubpath();
+    return arrow;
+}
+
 } // namespace
 
-ChartShapes LayOutBands(std::span<const ChartBand> bands, double windowMin, double windowMax,
-                        const QRectF& plot, std::span<const ChartRowPlace> places, int selected) {
-    const Scale scale = ScaleOf(bands, windowMin, windowMax, plot);
-    ChartShapes shapes;
-    shapes.window =
-        QRectF(QPointF(scale.X(windowMin), plot.top()), QPointF(scale.X(windowMax), plot.bottom()));
-    for (const ChartRowPlace& place : places) {
-        if (place.row < 0 || place.row >= static_cast<int>(bands.size())) {
-            continue;
-        }
-        const ChartBand& band = bands[static_cast<std::size_t>(place.row)];
-        const double middle = place.top + place.height / 2;
-        const double thickness = place.height / 5;
-        const double left = scale.X(band.low);
-        const double width = std::max(1.0, scale.X(band.high) - left);
-        shapes.rows.push_back(
-            {place.row, QRectF(plot.left(), place.top, plot.width(), place.height),
-             QRectF(left, middle - thickness / 2, width, thickness),
-             QPointF(scale.X(band.nominal), middle), band.fits, place.row == selected});
-    }
-    return shapes;
+ChartInks ChartInksOf(const QPalette& p) {
+    ChartInks inks;
+    inks.strip = p.color(QPalette::Button);
+    inks.numbers = ReadableOn(p.color(QPalette::ButtonText), {inks.strip}, kTextContrast);
+    inks.ground = p.color(QPalette::Base);
+    inks.shade = Mix(inks.ground, p.color(QPalette::Highlight), kWindowTint);
+    inks.edges =
+        ReadableOn(p.color(QPalette::Highlight), {inks.ground, inks.shade}, kGraphicContrast);
+    inks.inside = ReadableOn(p.color(QPalette::Text), {inks.ground, inks.shade}, kGraphicContrast);
+    inks.outside = ReadableOn(kOutsideRed, {inks.ground, inks.shade}, kGraphicContrast);
+    return inks;
 }
 
 TBandChart::TBandChart(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
 }
 
-void TBandChart::SetBands(std::vector<ChartBand> bands, double windowMin, double windowMax) {
+void TBandChart::SetBands(std::vector<ChartBand> bands, ChartAxis axis) {
     bands_ = std::move(bands);
     shown_ = true;
-    windowMin_ = windowMin;
-    windowMax_ = windowMax;
+    axis_ = std::move(axis);
     update();
 }
 
@@ -92,10 +80,22 @@ void TBandChart::Follow(QAbstractItemView* view) {
     connect(view->model(), &QAbstractItemModel::modelReset, this, repaint);
     connect(view->model(), &QAbstractItemModel::layoutChanged, this, repaint);
     connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this, repaint);
+    view->viewport()->installEventFilter(this);
 }
 
-// The plot lies level with the view's rows, inside the chart's frame.
-QRectF TBandChart::Plot() const {
+// The rows' area of the view changes its height when the view's scroll bar comes or goes or the
+// view is laid out anew, and the plot with it, though the chart itself may keep its size.
+bool TBandChart::eventFilter(QObject* watched, QEvent* event) {
+    if (view_ != nullptr && watched == view_->viewport() &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+        update();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// The plot lies level with the view's rows, inside the chart's frame; the axis's numbers stand
+// above it, beside the view's header.
+ChartFrame TBandChart::Frame() const {
     double top = 1;
     double bottom = height() - 1;
     if (view_ != nullptr) {
@@ -103,7 +103,9 @@ QRectF TBandChart::Plot() const {
         top = rows->mapTo(parentWidget(), QPoint(0, 0)).y() - y();
         bottom = top + rows->height();
     }
-    return QRectF(QPointF(4, top), QPointF(width() - 4, bottom));
+    const QRectF plot(QPointF(kInset, top), QPointF(width() - kInset, bottom));
+    const QRectF axis(QPointF(kInset / 2, 0), QPointF(width() - kInset / 2, top - 1));
+    return {plot, axis, QFontMetricsF(font()).height()};
 }
 
 std::vector<ChartRowPlace> TBandChart::RowPlaces() const {
@@ -113,12 +115,15 @@ std::vector<ChartRowPlace> TBandChart::RowPlaces() const {
     }
     const QWidget* rows = view_->viewport();
     const int offset = rows->mapTo(parentWidget(), QPoint(0, 0)).y() - y();
-    for (int row = 0; row < view_->model()->rowCount(); ++row) {
+    const QModelIndex first = view_->indexAt(QPoint(0, 0));
+    for (int row = first.isValid() ? first.row() : 0; row < view_->model()->rowCount(); ++row) {
         const QRect r = view_->visualRect(view_->model()->index(row, 0));
-        if (r.bottom() < 0 || r.top() > rows->height()) {
-            continue;
+        if (r.top() > rows->height()) {
+            break;
         }
-        places.push_back({row, double(r.top() + offset), double(r.height())});
+        if (r.bottom() >= 0) {
+            places.push_back({row, double(r.top() + offset), double(r.height())});
+        }
     }
     return places;
 }
@@ -129,49 +134,121 @@ ChartShapes TBandChart::Shapes() const {
         view_->selectionModel()->currentIndex().isValid()) {
         selected = view_->selectionModel()->currentIndex().row();
     }
-    return LayOutBands(bands_, windowMin_, windowMax_, Plot(), RowPlaces(), selected);
+    const QFontMetricsF metrics(font());
+    return LayOutBands(bands_, axis_, Frame(), RowPlaces(), selected,
+                       [&metrics](const QString& text) { return metrics.horizontalAdvance(text); });
+}
+
+bool TBandChart::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) {
+        return QWidget::event(event);
+    }
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const ChartShapes shapes = Shapes();
+    const int row = ChartRowAt(shapes, help->pos());
+    const auto shape = std::find_if(shapes.rows.begin(), shapes.rows.end(),
+                                    [row](const ChartRowShape& s) { return s.row == row; });
+    if (shape == shapes.rows.end() || bands_[std::size_t(row)].tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    // The tip stays while the pointer stays on the row.
+    QToolTip::showText(help->globalPos(), bands_[std::size_t(row)].tip, this,
+                       shape->strip.toAlignedRect());
+    return true;
+}
+
+void TBandChart::mousePressEvent(QMouseEvent* event) {
+    const int row =
+        event->button() == Qt::LeftButton ? ChartRowAt(Shapes(), event->position()) : -1;
+    if (row < 0) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    emit RowClicked(row);
+}
+
+// The picture moves with the table's rows, so the wheel over it scrolls them as over the table.
+void TBandChart::wheelEvent(QWheelEvent* event) {
+    if (view_ == nullptr) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    QCoreApplication::sendEvent(view_->verticalScrollBar(), event);
 }
 
 void TBandChart::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    const QPalette& p = palette();
-    const QRectF plot = Plot();
-    const QColor ground = p.color(QPalette::Base);
-    const QColor shade = Mix(ground, p.color(QPalette::Highlight), kWindowTint);
-    painter.fillRect(rect(), p.color(QPalette::Button));
-    painter.fillRect(QRectF(0, plot.top(), width(), plot.height()), ground);
-    painter.setPen(p.color(QPalette::Mid));
-    painter.drawRect(QRectF(0, plot.top() - 1, width() - 1, plot.height() + 1));
+    const ChartInks inks = ChartInksOf(palette());
+    const ChartFrame frame = Frame();
+    const QRectF rows(0, frame.plot.top(), width(), frame.plot.height());
+    painter.fillRect(rect(), inks.strip);
+    painter.fillRect(rows, inks.ground);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(rows.adjusted(0, -1, -1, 0));
     if (!shown_) {
         return;
     }
-    painter.setClipRect(plot);
     const ChartShapes shapes = Shapes();
-    painter.fillRect(shapes.window, shade);
-
-    const QColor inside = ReadableOn(p.color(QPalette::Text), {ground, shade}, kGraphicContrast);
-    const QColor outside = ReadableOn(kOutsideRed, {ground, shade}, kGraphicContrast);
-    const QColor chosen = ReadableOn(p.color(QPalette::HighlightedText),
-                                     {p.color(QPalette::Highlight)}, kGraphicContrast);
-    for (const ChartRowShape& row : shapes.rows) {
-        if (row.selected) {
-            painter.fillRect(row.strip, p.color(QPalette::Highlight));
-        }
-    }
-    // The window's ends stay in sight across the selected row, under the bars.
-    painter.setPen(ReadableOn(p.color(QPalette::Highlight), {ground}, kGraphicContrast));
-    painter.drawLine(QLineF(shapes.window.topLeft(), shapes.window.bottomLeft()));
-    painter.drawLine(QLineF(shapes.window.topRight(), shapes.window.bottomRight()));
+    PaintAxis(painter, shapes, inks);
+    painter.setClipRect(rows);
+    PaintWindow(painter, shapes, inks);
+    painter.setClipRect(frame.plot);
     painter.setRenderHint(QPainter::Antialiasing);
     for (const ChartRowShape& row : shapes.rows) {
-        const QColor ink = row.selected ? chosen : row.fits ? inside : outside;
-        painter.fillRect(row.bar, ink);
-        // The dot is ringed in the colour around it, so that it shows on its own bar.
-        const double radius = row.bar.height();
-        painter.setPen(QPen(row.selected ? p.color(QPalette::Highlight) : ground, 1));
-        painter.setBrush(ink);
-        painter.drawEllipse(row.dot, radius, radius);
+        PaintBand(painter, row, inks);
     }
+}
+
+// Each number over a tick down to the plot at the value it names.
+void TBandChart::PaintAxis(QPainter& painter, const ChartShapes& shapes,
+                           const ChartInks& inks) const {
+    painter.setPen(inks.numbers);
+    for (const ChartLabel& label : shapes.labels) {
+        painter.drawText(label.box, Qt::AlignCenter, label.text);
+        const double x = std::round(label.anchor) + 0.5;
+        painter.drawLine(QLineF(x, label.box.bottom(), x, shapes.plot.top() - 1));
+    }
+}
+
+// The window's shade with its ends, the wanted value's dashes, and the selected row's frame
+// across the whole row, all under the bands.
+void TBandChart::PaintWindow(QPainter& painter, const ChartShapes& shapes,
+                             const ChartInks& inks) const {
+    painter.fillRect(shapes.window, inks.shade);
+    painter.setPen(inks.edges);
+    painter.drawLine(QLineF(shapes.window.topLeft(), shapes.window.bottomLeft()));
+    painter.drawLine(QLineF(shapes.window.topRight(), shapes.window.bottomRight()));
+    painter.setPen(QPen(inks.edges, 1, Qt::DashLine));
+    painter.drawLine(
+        QLineF(shapes.wantedX, shapes.plot.top(), shapes.wantedX, shapes.plot.bottom()));
+    for (const ChartRowShape& row : shapes.rows) {
+        if (row.selected) {
+            const double half = kFrameWidth / 2;
+            painter.setPen(QPen(inks.edges, kFrameWidth));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(QRectF(half, row.strip.top() + half, width() - kFrameWidth,
+                                    row.strip.height() - kFrameWidth));
+        }
+    }
+}
+
+void TBandChart::PaintBand(QPainter& painter, const ChartRowShape& row, const ChartInks& inks) {
+    const QColor ink = row.fits ? inks.inside : inks.outside;
+    painter.fillRect(row.bar, ink);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink);
+    if (row.cutLow) {
+        painter.drawPath(CutArrow(row.bar, row.strip.left(), -1));
+    }
+    if (row.cutHigh) {
+        painter.drawPath(CutArrow(row.bar, row.strip.right(), 1));
+    }
+    // The dot is ringed in the ground's colour, so that it shows on its own bar.
+    const double radius = row.bar.height() * (row.selected ? 0.75 : 1);
+    painter.setPen(QPen(inks.ground, 1));
+    painter.drawEllipse(row.dot, radius, radius);
 }
 
 } // namespace karvel

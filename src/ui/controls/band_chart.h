@@ -1,92 +1,80 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QPointF>
+#include "ui/controls/band_chart_layout.h"
+
+#include <QColor>
 #include <QPointer>
-#include <QRectF>
 #include <QWidget>
-#include <span>
 #include <vector>
 
 class QAbstractItemView;
+class QPainter;
 class QPaintEvent;
+class QPalette;
 
 namespace karvel {
 
-// One row of a band chart: a range of values with a point inside it, and whether the range
-// lies within the chart's window.
-struct ChartBand {
-    double low = 0;
-    double nominal = 0;
-    double high = 0;
-    bool fits = false;
+// The colours of a band chart under a palette, each chosen to stand out from everything it is
+// drawn on: the graphics by 3:1 (WCAG's non-text contrast) from the plot's ground and the
+// window's shade, the numbers by 4.5:1 from the axis strip.
+struct ChartInks {
+    QColor strip;   // around the plot and under the axis's numbers, as the table's header
+    QColor numbers; // the axis's numbers and ticks
+    QColor ground;  // the plot
+    QColor shade;   // the window over the plot
+    QColor edges;   // the window's ends, the wanted value's dashes and the selected row's frame
+    QColor inside;  // a band within the window
+    QColor outside; // a band that leaves it
 };
+ChartInks ChartInksOf(const QPalette& palette);
 
-// Where the row of a band is shown, in the chart's own pixels.
-struct ChartRowPlace {
-    int row = 0;
-    double top = 0;
-    double height = 0;
-};
-
-struct ChartRowShape {
-    int row = 0;
-    QRectF strip; // the whole row across the plot, filled when the row is selected
-    QRectF bar;   // from the band's low to its high end
-    QPointF dot;  // its nominal point
-    bool fits = false;
-    bool selected = false;
-};
-
-struct ChartShapes {
-    QRectF window; // the window's ends, from the plot's top to its bottom
-    std::vector<ChartRowShape> rows;
-};
-
-// The geometry of a band chart, apart from any painting. One horizontal scale serves every
-// band, shown or not, so that it stays put while the rows scroll: from the least to the
-// greatest of the window's ends and all bands' ends, widened by a tenth of that span on each
-// side (a span of zero by a hundredth of the value, or by 1 at zero), onto [plot.left,
-// plot.right]. Each place of a row that has a band gets the row's strip, the band's bar (a fifth
-// of the row's height, centred in it, at least 1 pixel wide) and the dot at its nominal point;
-// places of rows without a band are left out, and a row is selected when its index is
-// `selected`. Example: window 9..11 and one band 9.5..10.5 around 10 over x 0..120: the scale
-// runs from 8.8 to 11.2, the window from x 10 to 110, the bar from 35 to 85, the dot at 60.
-ChartShapes LayOutBands(std::span<const ChartBand> bands, double windowMin, double windowMax,
-                        const QRectF& plot, std::span<const ChartRowPlace> places, int selected);
-
-// A picture of bands beside the table that lists them, each band level with its row: the
-// window shaded across the plot, each band a bar with a dot at its nominal point, drawn in the
-// text colour when it lies within the window and in a red readable on the page when it does
-// not, and the current row of the table in the selection colour. Colours come from the palette,
-// so the chart reads under a dark one as well. The part above the table's rows, beside its
-// header, stays empty. It takes no focus: the table holds the same rows in words.
+// A picture of bands beside the table that lists them, each band level with its row: the window
+// shaded across the plot with its ends and the wanted value marked and numbered above, each band
+// a bar with a dot at its nominal point, drawn in the text colour when it lies within the window
+// and in a red readable on the page when it does not; the table's current row framed, its bar
+// twice as thick. The scale follows the rows in view (LayOutBands). A row's tool tip is its
+// band's; a click on a row makes it the current one of the table (RowClicked), and the wheel
+// scrolls the table. The picture takes any size; the part above the table's rows, beside its
+// header, carries the axis's numbers. It takes no focus: the table holds the same rows in words.
 class TBandChart : public QWidget {
     Q_OBJECT
 
 public:
     explicit TBandChart(QWidget* parent = nullptr);
 
-    // The bands, one per row of the followed view, and the window.
-    void SetBands(std::vector<ChartBand> bands, double windowMin, double windowMax);
+    // The bands, one per row of the followed view, and the window with the wanted value.
+    void SetBands(std::vector<ChartBand> bands, ChartAxis axis);
     // Puts each band level with its row of `view`, a sibling of the chart, and follows its
-    // scrolling, its model and its current row.
+    // scrolling, its model, its current row and the size and place of its rows' area.
     void Follow(QAbstractItemView* view);
 
     // What is drawn now, in the chart's pixels.
     ChartShapes Shapes() const;
 
+signals:
+    // A click on the row's band or anywhere across its row.
+    void RowClicked(int row);
+
 protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     std::vector<ChartRowPlace> RowPlaces() const;
-    QRectF Plot() const;
+    ChartFrame Frame() const;
+    void PaintAxis(QPainter& painter, const ChartShapes& shapes, const ChartInks& inks) const;
+    void PaintWindow(QPainter& painter, const ChartShapes& shapes, const ChartInks& inks) const;
+    // One row's band: its bar, the arrows where it is cut and its nominal dot. A row's strip
+    // holds room around the bar for more about its band.
+    static void PaintBand(QPainter& painter, const ChartRowShape& row, const ChartInks& inks);
 
     std::vector<ChartBand> bands_;
     bool shown_ = false; // nothing is drawn before the first bands come
-    double windowMin_ = 0;
-    double windowMax_ = 0;
+    ChartAxis axis_;
     QPointer<QAbstractItemView> view_;
 };
 

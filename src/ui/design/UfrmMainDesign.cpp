@@ -294,6 +294,7 @@ void TDesignPage::ConnectPage() {
     connect(tblDesign->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TDesignPage::SelectionChange);
     connect(tblDesign, &QTableView::doubleClicked, this, &TDesignPage::tblDesignDblClick);
+    connect(imgBandsDesign, &TBandChart::RowClicked, this, &TDesignPage::imgBandsDesignClick);
     connect(btnCarryDesign, &QPushButton::clicked, this, &TDesignPage::btnCarryDesignClick);
     connect(btnCopyDesign, &QPushButton::clicked, this, &TDesignPage::btnCopyDesignClick);
 }

@@ -106,6 +106,8 @@ private:
     void StartSearch(const DesignRequest& request);
     void StopSearch();
     void Found(const DesignRequest& request, const DesignResult& result);
+    void ShowBands(const DesignRequest& request, const DesignResult& result,
+                   const std::vector<DesignRowTexts>& rows);
     void ShowBusy();
     void ShowStatus();
     void SelectionChange();
@@ -113,6 +115,7 @@ private:
     void btnCarryDesignClick();
     void btnCopyDesignClick();
     void tblDesignDblClick(const QModelIndex& index);
+    void imgBandsDesignClick(int row);
 
     NumberSeparators FSeparators;
     bool FBuilt = false;

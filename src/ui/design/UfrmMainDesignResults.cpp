@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The results of the designer page: the search on the worker with its busy sign, the table, the
 // status line and the picture of the bands, and the two buttons with the double click.
+#include "calc/design/design_axis.h"
 #include "ui/controls/band_chart.h"
 #include "ui/design/UfrmMainDesign.h"
 #include "ui/design/design_table_model.h"
@@ -19,6 +20,15 @@ namespace {
 
 const char* const kBusy = "Идет поиск…";
 const char* const kThreeParts = "Делитель из трех резисторов не переносится на страницу «Расчет»";
+
+// The table's column of the worst-case band, whose caption and cells the picture's tips repeat.
+constexpr std::size_t kBandColumn = [] {
+    std::size_t column = 0;
+    while (kDesignColumns[column] != &DesignRowTexts::band) {
+        ++column;
+    }
+    return column;
+}();
 
 } // namespace
 
@@ -45,14 +55,9 @@ void TDesignPage::Found(const DesignRequest& request, const DesignResult& result
     FShown = true;
     FShownRequest = request;
     FShownResult = result;
-    FTable->SetTable(DesignHeader(request.side), DesignRows(request, result, FSeparators));
-    std::vector<ChartBand> bands;
-    bands.reserve(result.candidates.size());
-    for (const DesignCandidate& d : result.candidates) {
-        bands.push_back({d.uMin, d.uNom, d.uMax, d.fits});
-    }
-    const VoltageWindow window = WantedWindow(request);
-    imgBandsDesign->SetBands(std::move(bands), window.min, window.max);
+    const std::vector<DesignRowTexts> rows = DesignRows(request, result, FSeparators);
+    FTable->SetTable(DesignHeader(request.side), rows);
+    ShowBands(request, result, rows);
     const bool empty = result.candidates.empty();
     tblDesign->setVisible(!empty);
     lblEmptyDesign->setVisible(empty);
@@ -63,6 +68,23 @@ void TDesignPage::Found(const DesignRequest& request, const DesignResult& result
     }
     ShowStatus();
     SelectionChange();
+}
+
+// Each row's band with the table's text of it for its tool tip, and the window with its numbers.
+void TDesignPage::ShowBands(const DesignRequest& request, const DesignResult& result,
+                            const std::vector<DesignRowTexts>& rows) {
+    const std::string caption = DesignHeader(request.side)[kBandColumn] + ": ";
+    std::vector<ChartBand> bands;
+    bands.reserve(result.candidates.size());
+    for (std::size_t i = 0; i < result.candidates.size(); ++i) {
+        const DesignCandidate& d = result.candidates[i];
+        bands.push_back({d.uMin, d.uNom, d.uMax, d.fits, Text(caption + rows[i].band)});
+    }
+    const VoltageWindow window = WantedWindow(request);
+    const DesignAxisTexts axis = DesignAxis(request, FSeparators);
+    imgBandsDesign->SetBands(std::move(bands),
+                             {window.min, request.wanted, window.max, Text(axis.min),
+                              Text(axis.wanted), Text(axis.max), Text(axis.unit)});
 }
 
 // How many dividers the table holds, or in the table's place why it holds none.
@@ -109,6 +131,13 @@ void TDesignPage::btnCopyDesignClick() {
 // The row clicked is the current one by now.
 void TDesignPage::tblDesignDblClick(const QModelIndex& /*index*/) {
     btnCarryDesignClick();
+}
+
+// A row of the picture is a row of the table: it becomes the current one, as a click there makes
+// it, and the keys go on from it.
+void TDesignPage::imgBandsDesignClick(int row) {
+    tblDesign->setFocus(Qt::MouseFocusReason);
+    tblDesign->selectRow(row);
 }
 
 } // namespace karvel
