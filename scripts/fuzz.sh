@@ -7,13 +7,15 @@
 #
 #   scripts/fuzz.sh [SECONDS] [--keep]
 #
-# SECONDS is the time per fuzzer (60 by default). --keep merges what the run found into
+# SECONDS is the time per fuzzer (55 by default). The fuzzers run side by side, so the stage
+# takes that time once after the build; 55 s keeps the stage of four fuzzers within the time of
+# three at 60 s, whose build was a few seconds shorter. --keep merges what the run found into
 # fuzz/corpus/ (libFuzzer's -merge=1 takes only inputs that reach code the corpus does not yet
 # reach), to be committed while the corpus stays a few hundred small files.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-seconds=60
+seconds=55
 keep=no
 for arg in "$@"; do
     case "$arg" in
@@ -25,7 +27,7 @@ done
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 
-fuzzers=(karvel_fuzz_reader karvel_fuzz_writer karvel_fuzz_stock)
+fuzzers=(karvel_fuzz_reader karvel_fuzz_writer karvel_fuzz_stock karvel_fuzz_find)
 scratch=$(mktemp -d)
 pids=()
 stop() {

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Installs what is missing, builds Karvel with its tests and benchmarks under the sanitizers and
 # runs every test there; runs the core's tests again with the software 64-bit arithmetic forced
-# and once more cross-built for arm64 under emulation; then the fuzzers for a minute each. Each
-# step says how long it took.
+# and once more cross-built for arm64 under emulation; then the fuzzers for 55 s each, side by
+# side. Each step says how long it took.
 #
 # Every test runs once, in the sanitizer build: an optimised build ran the same tests before it
 # and doubled the longest part of the command, compiling the whole program and its tests twice.
@@ -28,5 +28,5 @@ build/soft/tests/calc/karvel_calc_tests
 step "The core's tests on arm64"
 scripts/arm64.sh
 step "The fuzzers"
-scripts/fuzz.sh 60
+scripts/fuzz.sh 55
 step "Done in $SECONDS s"

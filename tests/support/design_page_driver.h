@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 namespace karvel::test {
 
@@ -38,8 +39,16 @@ public:
     }
 
     // Waits until the search the last change started has delivered its table, or was dropped.
+    // The delivery is an event, so the wait sleeps until the next event comes rather than in
+    // qWaitFor's steps of 10 ms, which a test of thousands of searches would pay in full.
     bool Idle() const {
-        return QTest::qWaitFor([this] { return !Worker()->Busy(); }, kSearchTimeoutMs);
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        deadline.start(kSearchTimeoutMs);
+        while (Worker()->Busy() && deadline.isActive()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        return !Worker()->Busy();
     }
 
     // Runs one step of a table row, and for a step that changes the page waits for its search:
@@ -97,18 +106,14 @@ public:
     }
 
     // A row of the table, its cells joined by " | ".
-    QString Row(int row) const {
-        QStringList cells;
-        for (int column = 0; column < Model()->columnCount(); ++column) {
-            cells.append(Model()->index(row, column).data().toString());
-        }
-        return cells.join(QStringLiteral(" | "));
-    }
+    QString Row(int row) const { return RowOf(*Model(), row); }
 
+    // The model is looked up once: a search by name costs more than reading a row.
     QStringList Rows() const {
+        const QAbstractItemModel& model = *Model();
         QStringList rows;
-        for (int row = 0; row < Model()->rowCount(); ++row) {
-            rows.append(Row(row));
+        for (int row = 0; row < model.rowCount(); ++row) {
+            rows.append(RowOf(model, row));
         }
         return rows;
     }
@@ -137,6 +142,14 @@ public:
     }
 
 private:
+    static QString RowOf(const QAbstractItemModel& model, int row) {
+        QStringList cells;
+        for (int column = 0; column < model.columnCount(); ++column) {
+            cells.append(model.index(row, column).data().toString());
+        }
+        return cells.join(QStringLiteral(" | "));
+    }
+
     CalcPageDriver& calc_;
 };
 

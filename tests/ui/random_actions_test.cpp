@@ -6,7 +6,9 @@
 //    and every number shown on the calculation page reads back to its value;
 //  - a refused entry changes nothing but the colour of one field;
 //  - the selection page shows what its track bars select, and neither page touches the other;
-//  - the report, opened from any limit, lists the state in its 13 lines.
+//  - the report, opened from any limit, lists the state in its 13 lines;
+//  - the designer page's table belongs to the request its fields hold, or shows as stale while
+//    a field is red, and only what is not stale is carried or copied (random_design.h).
 // On a failure the test prints the seed and the shortest list of actions it found that still
 // shows the failure. KARVEL_RANDOM_SEED and KARVEL_RANDOM_ACTIONS override the defaults.
 #include "calc/e24_fit.h"
@@ -14,6 +16,8 @@
 #include "calc/read_value.h"
 #include "calc/units.h"
 #include "fit_page_driver.h"
+#include "random_actions.h"
+#include "random_design.h"
 
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -26,15 +30,6 @@ using namespace karvel;
 using namespace karvel::test;
 
 namespace {
-
-enum class Kind { Type, Enter, Arrow, Unit, Range, Move, Report };
-
-struct Action {
-    Kind kind;
-    int target;   // which field, up-down, label, menu or track bar
-    int option;   // arrow direction, unit or range index, key
-    QString text; // the typed text
-};
 
 constexpr std::array<const char*, 3> kUnitLabelsWithMenu{"lblUou", "lblR1u", "lblR2u"};
 constexpr std::array<const char*, 4> kAllBars{"trUoFit", "trR1Fit", "trR2Fit", "trTol"};
@@ -58,38 +53,17 @@ QString Describe(const Action& a) {
         return QStringLiteral("key %1 on %2").arg(a.option).arg(kAllBars[a.target]);
     case Kind::Report:
         return QStringLiteral("report from %1").arg(kLimitNames[a.target]);
+    default:
+        return RandomDesign::Describe(a);
     }
-    return {};
 }
 
-// Texts a user might type: numbers of every size and form, with either separator, and text
-// that is no number at all.
-QString RandomText(std::mt19937_64& random) {
-    static const std::array<const char*, 14> odd{"",      " ",   "abc",   "1.2.3", "1,000.5",
-                                                 "1 000", "inf", "e5",    "++1",   "1e",
-                                                 "-",     ",",   "1e309", "5e-324"};
-    std::uniform_int_distribution<int> pick(0, 9);
-    if (pick(random) == 0) {
-        return QString::fromUtf8(
-            odd[std::uniform_int_distribution<std::size_t>(0, odd.size() - 1)(random)]);
-    }
-    std::uniform_real_distribution<double> decade(-8, 8);
-    const double value = std::pow(10.0, decade(random));
-    QString text = QString::number(value, pick(random) < 7 ? 'f' : 'e', pick(random) % 4);
-    if (pick(random) == 0) {
-        text = QStringLiteral("1e%1").arg(std::uniform_int_distribution<int>(-330, 330)(random));
-    }
-    if (pick(random) < 3) {
-        text.replace(QLatin1Char('.'), QLatin1Char(','));
-    }
-    if (pick(random) == 0) {
-        text.prepend(QLatin1Char('-'));
-    }
-    return text;
-}
-
+// A third of the actions on the designer page, the rest on the other two.
 Action RandomAction(std::mt19937_64& random) {
-    auto below = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    auto below = [&random](int n) { return Below(random, n); };
+    if (below(3) == 0) {
+        return RandomDesign::RandomAction(random);
+    }
     const int roll = below(100);
     if (roll < 30) {
         return {Kind::Type, below(6), 0, RandomText(random)};
@@ -110,21 +84,6 @@ Action RandomAction(std::mt19937_64& random) {
         return {Kind::Move, below(4), below(static_cast<int>(kBarKeys.size())), {}};
     }
     return {Kind::Report, below(6), 0, {}};
-}
-
-// Half a step of the last digit a number text shows ("0.000003" -> 5e-7, "1.5E+20" -> 5e18).
-double HalfStep(const QString& text, const QString& separator) {
-    const qsizetype e = text.indexOf(QLatin1Char('E'));
-    const QString mantissa = e < 0 ? text : text.left(e);
-    const qsizetype point = mantissa.indexOf(separator);
-    const qsizetype decimals = point < 0 ? 0 : mantissa.size() - point - separator.size();
-    const int exponent = e < 0 ? 0 : text.mid(e + 1).toInt();
-    return 0.5 * std::pow(10.0, static_cast<double>(exponent - decimals));
-}
-
-// Relative difference in units of the last place of a double.
-double Ulps(double a, double b) {
-    return std::fabs(a - b) / (std::fabs(b) * 0x1p-52);
 }
 
 // One run of actions on a fresh window, checking after each; the first broken invariant ends
@@ -152,20 +111,34 @@ private:
     std::optional<QString> Step(const Action& a) {
         const QStringList calcBefore = Calc().Snapshot();
         const QStringList fitBefore = page_.Snapshot();
+        const QStringList designBefore = design_.Snapshot();
         reportText_.clear();
-        Perform(a);
+        if (OnDesignPage(a.kind)) {
+            design_.Perform(a);
+        } else {
+            Perform(a);
+        }
         const QStringList calcAfter = Calc().Snapshot();
         const QStringList fitAfter = page_.Snapshot();
 
         const bool onSelection = a.kind == Kind::Range || a.kind == Kind::Move;
+        if (!onSelection && fitAfter != fitBefore) {
+            return QStringLiteral("another page changed the selection page");
+        }
+        if (OnDesignPage(a.kind)) {
+            if (auto failure = design_.Check(a, calcAfter != calcBefore)) {
+                return failure;
+            }
+            return calcAfter != calcBefore ? CheckCalculation() : std::nullopt;
+        }
+        if (design_.Snapshot() != designBefore) {
+            return QStringLiteral("another page changed the designer page");
+        }
         if (onSelection) {
             if (calcAfter != calcBefore) {
                 return QStringLiteral("the selection page changed the calculation page");
             }
             return CheckSelection();
-        }
-        if (fitAfter != fitBefore) {
-            return QStringLiteral("the calculation page changed the selection page");
         }
         switch (a.kind) {
         case Kind::Type:
@@ -217,6 +190,8 @@ private:
             break;
         case Kind::Report:
             OpenReport(kLimitNames[a.target]);
+            break;
+        default:
             break;
         }
     }
@@ -352,6 +327,7 @@ private:
     }
 
     FitPage page_;
+    RandomDesign design_{page_.Calc()};
     QString reportText_;
 };
 
