@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What the designer page ought to show after an action, and the checks of what it shows, of
 // what «В расчет» carried and of what «Копировать» copied.
+#include "calc/design/design_table_data.h"
 #include "calc/read_value.h"
 #include "random_design.h"
 #include "ui/controls/tag.h"
@@ -70,6 +71,9 @@ QStringList RandomDesign::Snapshot() const {
     const DesignPage page = ShownPage();
     QStringList lines;
     for (const DesignFieldRow& row : DesignFields()) {
+        if (row.control == FieldControl::None) {
+            continue; // an option of karvel-find alone
+        }
         const QString value = row.control == FieldControl::Edit
                                   ? Text(page.*row.text)
                                   : QString::number(DesignControlValue(page, row.field));
@@ -240,7 +244,7 @@ std::optional<QString> RandomDesign::CheckCopy() const {
         return before_.valid ? QStringLiteral("an empty table was copied")
                              : QStringLiteral("a stale table was copied");
     }
-    if (copied != Text(DesignTableText(before_.request, before_.result, seps_))) {
+    if (copied != Text(DesignTableData(before_.request, before_.result, seps_))) {
         return QStringLiteral("the clipboard does not hold the table of the request the fields "
                               "hold");
     }
