@@ -15,6 +15,7 @@
 // state), then the texts of its text fields in that order, separated by NUL bytes.
 #include "calc/design/design_fields.h"
 #include "calc/design/design_page.h"
+#include "calc/design/design_table_data.h"
 #include "find/find_options.h"
 #include "find/find_run.h"
 #include "fuzz_check.h"
@@ -214,7 +215,7 @@ void CheckShown(const DesignRequest& request, const NumberSeparators& seps,
     const DesignResult result = FindDividers(request);
     const std::vector<DesignRowTexts> rows = DesignRows(request, result, seps);
     const std::string status = DesignStatusText(request, result);
-    const std::string table = DesignTableText(request, result, seps);
+    const std::string table = DesignTableData(request, result, seps);
     const auto describe = [&] { return input + "status " + Quoted(status) + "\ntable\n" + table; };
     Require(rows.size() == result.candidates.size() &&
                 rows.size() <= static_cast<std::size_t>(request.count),

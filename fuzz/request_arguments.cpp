@@ -41,6 +41,9 @@ bool TakesValue(std::string_view arg) {
 std::vector<std::string> RequestArguments(const DesignRequest& request, bool json) {
     std::vector<std::string> args;
     for (const DesignFieldRow& row : DesignFields()) {
+        if (row.value.fetch == nullptr) {
+            continue; // a field without a number, such as the file of values on hand
+        }
         const std::optional<double> value = row.value.fetch(request);
         if (row.options[0].name.empty() || !value || !FieldInUse(row, request)) {
             continue;
@@ -81,7 +84,13 @@ std::vector<std::string> JoinedArguments(const std::vector<std::string>& args) {
 bool SameFieldsInUse(const DesignRequest& a, const DesignRequest& b) {
     for (const DesignFieldRow& row : DesignFields()) {
         const bool used = FieldInUse(row, a);
-        if (used != FieldInUse(row, b) || (used && row.value.fetch(a) != row.value.fetch(b))) {
+        if (used != FieldInUse(row, b)) {
+            return false;
+        }
+        const bool same = row.value.fetch != nullptr ? row.value.fetch(a) == row.value.fetch(b)
+                          : row.list != nullptr      ? a.*row.list == b.*row.list
+                                                     : true;
+        if (used && !same) {
             return false;
         }
     }
@@ -91,6 +100,9 @@ bool SameFieldsInUse(const DesignRequest& a, const DesignRequest& b) {
 std::string DescribeRequest(const DesignRequest& request) {
     std::string out;
     for (const DesignFieldRow& row : DesignFields()) {
+        if (row.value.fetch == nullptr) {
+            continue; // a field without a number, such as the file of values on hand
+        }
         const std::optional<double> value = row.value.fetch(request);
         out += std::string(row.name.empty() ? row.options[0].name : row.name) + "=" +
                (value ? Exact(*value) : std::string("none")) +
