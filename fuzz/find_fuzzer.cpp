@@ -240,7 +240,9 @@ void CheckPage(std::string_view bytes) {
     RequireRefusals(
         entry.refusals,
         [&](const DesignFieldRow& row) {
-            return row.control == FieldControl::Edit && FieldInUse(row, page);
+            // The series list is refused only at «Из файла…», here with no file read.
+            return (row.control == FieldControl::Edit && FieldInUse(row, page)) ||
+                   (row.field == DesignField::Series && page.stockDesign);
         },
         "the page", input);
     if (!entry.refusals.empty()) {

@@ -11,6 +11,11 @@ namespace karvel {
 
 // The divider with the names of all quantities; 231 x 236, shown stretched into that area.
 inline constexpr char kSchematicPicture[] = ":/karvel/schematic.svg";
+// The designer page's small schematics of what it designs, 100 x 120: a divider, and a
+// regulator's feedback divider with the reference across R2 or across R1.
+inline constexpr char kDesignDividerPicture[] = ":/karvel/design_divider.svg";
+inline constexpr char kDesignFeedbackR2Picture[] = ":/karvel/design_feedback_r2.svg";
+inline constexpr char kDesignFeedbackR1Picture[] = ":/karvel/design_feedback_r1.svg";
 // Button pictures, 16 x 16: a question mark and a letter i, both white on a blue disc.
 inline constexpr char kHelpPicture[] = ":/karvel/help.svg";
 inline constexpr char kAboutPicture[] = ":/karvel/about.svg";

@@ -142,6 +142,16 @@ void UfrmMainDesignTest::mnemonicsReachTheirControls_data() {
     row("Нагрузка", u'Г', limits, "edLoadDesign");
     row("Мощность", u'М', limits, "cbRatingDesign");
     row("Строк", u'Т', limits, "spnCountDesign");
+    row("Схема", u'Е', task, "cbModeDesign");
+    row("R1 задан", u'1', task, "edR1Design");
+    row("R2 задан", u'2', task, "edR2Design");
+    const QStringList feedback = Steps({"choose cbModeDesign 1"});
+    row("Vref", u'V', feedback, "edVrefDesign");
+    row("на R2 или R1", u'А', feedback, "cbRefAcrossDesign");
+    row("Vout", u'O', feedback, "edWantedDesign");
+    row("Iвыв, мин…макс", u'I', feedback, "edPinMinDesign");
+    row("Iвыв, ±", u'I', Steps({"choose cbModeDesign 1", "choose cbPinModeDesign 1"}),
+        "edPinDesign");
 }
 
 // Alt with a caption's underlined letter puts the focus in its field, on the tab in front; a
@@ -206,5 +216,5 @@ void UfrmMainDesignTest::mnemonicsDoNotClash() {
                  qPrintable(owners.value(key) + QStringLiteral(" and ") + text));
         owners.insert(key, text);
     }
-    QCOMPARE(owners.size(), 15); // 14 on the page, "&Справка..." on the frame
+    QCOMPARE(owners.size(), 22); // 21 on the page, "&Справка..." on the frame
 }

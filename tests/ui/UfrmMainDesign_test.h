@@ -1,13 +1,21 @@
 // SPDX-License-Identifier: MIT
-// The suite of the designer page, one class over five files: its searches as the fields change,
+// The suite of the designer page, one class over seven files: its searches as the fields change,
 // refused fields, the worker's cancelling, busy sign and end (UfrmMainDesign_test.cpp); the two
 // buttons with the double click (UfrmMainDesignCarry_test.cpp); the note a carry leaves on the
 // calculation page (UfrmMainDesignCarryNote_test.cpp); stale results while a field is refused or
 // a search runs long, and which field a check marks (UfrmMainDesignStale_test.cpp); the keyboard
-// (UfrmMainDesignKeys_test.cpp). Expected numbers are written with a point and localized per run.
+// (UfrmMainDesignKeys_test.cpp); the two modes and a given resistor, against karvel-find
+// (UfrmMainDesignFeedback_test.cpp); the values on hand from a file (UfrmMainDesignStock_test.cpp).
+// Expected numbers are written with a point and localized per run.
 #pragma once
 
 #include "window_suite.h"
+
+namespace karvel::test {
+// The table karvel-find lists for its arguments, as the page's rows are read: the header, then
+// each row, cells joined by " | ", with the locale's separator (UfrmMainDesignFeedback_test.cpp).
+QStringList FindTable(const QStringList& args);
+} // namespace karvel::test
 
 class UfrmMainDesignTest : public karvel::test::WindowSuite {
     Q_OBJECT
@@ -55,6 +63,15 @@ private slots:
     void mnemonicsReachTheirControls();
     void mnemonicsOfTabsAndButtons();
     void mnemonicsDoNotClash();
+
+    void modesShowTheirFields();
+    void feedbackIsNotCarried();
+    void pageGivesTheRowsOfKarvelFind_data();
+    void pageGivesTheRowsOfKarvelFind();
+    void givenResistorRefusals_data();
+    void givenResistorRefusals();
+    void stockFileFromChooser();
+    void refusedStockFileTurnsSeriesRed();
 
 private:
     void CarryFirstRow(const QStringList& steps);

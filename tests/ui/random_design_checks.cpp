@@ -121,7 +121,7 @@ RandomDesign::Expected RandomDesign::Current() {
         e.rows.append(cells.join(QStringLiteral(" | ")));
     }
     QStringList captions;
-    for (const std::string& caption : DesignHeader(e.request.side)) {
+    for (const std::string& caption : DesignHeader(e.request)) {
         captions.append(Text(caption));
     }
     e.header = captions.join(QStringLiteral(" | "));
@@ -158,9 +158,10 @@ std::optional<QString> RandomDesign::CheckTable(const Expected& now) {
     const int current = CurrentRow();
     const bool two = current >= 0 && current < rows.size() &&
                      now.result.candidates[static_cast<std::size_t>(current)].PartCount() == 2;
-    if (carryOn != two) {
+    const bool divider = now.request.mode == DesignMode::Divider;
+    if (carryOn != (two && divider)) {
         return QStringLiteral("«В расчет» is not on exactly when the current row is a divider of "
-                              "two parts");
+                              "two parts, not a regulator's feedback");
     }
     return std::nullopt;
 }
@@ -185,10 +186,12 @@ std::optional<QString> RandomDesign::Check(const Action& a, bool calcChanged) {
     return CheckTable(Current());
 }
 
-// Only a divider of two parts from a table that is not stale goes to the calculation page.
+// Only a divider of two parts from a table that is not stale goes to the calculation page, and
+// never a regulator's feedback.
 std::optional<QString> RandomDesign::CheckCarry(bool moved, bool calcChanged) const {
     const auto& found = before_.result.candidates;
-    const bool carriable = before_.valid && carriedRow_ >= 0 &&
+    const bool feedback = before_.request.mode == DesignMode::Feedback;
+    const bool carriable = before_.valid && !feedback && carriedRow_ >= 0 &&
                            carriedRow_ < static_cast<int>(found.size()) &&
                            found[static_cast<std::size_t>(carriedRow_)].PartCount() == 2;
     if (!carriable) {
@@ -196,6 +199,7 @@ std::optional<QString> RandomDesign::CheckCarry(bool moved, bool calcChanged) co
             return std::nullopt;
         }
         return !before_.valid    ? QStringLiteral("a stale row was carried")
+               : feedback        ? QStringLiteral("a regulator's feedback divider was carried")
                : carriedRow_ < 0 ? QStringLiteral("a carry without a current row")
                                  : QStringLiteral("a divider of three parts was carried");
     }

@@ -14,6 +14,7 @@
 #include "ui/design/design_worker.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
@@ -88,6 +89,31 @@ bool SaveCarriedDivider(QWidget& main, QTabWidget* pages, const QDir& folder) {
     const bool searched = QTest::qWaitFor([worker] { return !worker->Busy(); }, 60000);
     main.findChild<QPushButton*>(QStringLiteral("btnCarryDesign"))->click();
     return searched && Save(&main, folder, QStringLiteral("main-calc-carry.png"));
+}
+
+// The designer page in feedback mode with the guide's first example: a reference of 0.8 V within
+// 1 % across R2, 3.3 V within 3 %, E96 at 1 %, a pin current within 100 nA.
+bool SaveFeedbackPage(QWidget& main, QTabWidget* pages, const QDir& folder) {
+    pages->setCurrentIndex(2);
+    const auto type = [&main](const char* name, const char* text) {
+        auto* edit = main.findChild<QLineEdit*>(QLatin1String(name));
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromLatin1(text));
+    };
+    const auto choose = [&main](const char* name, int index) {
+        main.findChild<QComboBox*>(QLatin1String(name))->setCurrentIndex(index);
+    };
+    choose("cbModeDesign", 1);
+    type("edVrefDesign", "0.8");
+    type("edVrefTolDesign", "1");
+    type("edWantedDesign", "3.3");
+    type("edWindowDesign", "3");
+    choose("cbSeriesDesign", 5);
+    choose("cbPinModeDesign", 1);
+    type("edPinDesign", "0.1");
+    const auto* worker = main.findChild<karvel::DesignWorker*>();
+    const bool searched = QTest::qWaitFor([worker] { return !worker->Busy(); }, 60000);
+    return searched && Save(&main, folder, QStringLiteral("main-design-feedback.png"));
 }
 
 void UseDarkPalette() {
@@ -188,5 +214,6 @@ int main(int argc, char* argv[]) {
         ranges->close();
     }
     ok = SaveCarriedDivider(main, pages, folder) && ok;
+    ok = SaveFeedbackPage(main, pages, folder) && ok;
     return ok ? 0 : 1;
 }

@@ -171,16 +171,28 @@ std::vector<std::string> DesignListCaptions(DesignField field, const NumberSepar
     for (const double v : row.limits.oneOf) {
         captions.push_back(FormatNumber(v, kPlain, seps) + " " + std::string(KindUnit(row.kind)));
     }
+    if (field == DesignField::Series) {
+        captions.emplace_back(kDesignFromFile);
+    }
     return captions;
 }
 
 int DesignControlValue(const DesignPage& page, DesignField field) {
+    if (field == DesignField::Series && page.stockDesign) {
+        return kSeriesCount;
+    }
     const DesignFieldRow& row = FieldRow(field);
     const int value = row.page.get(page);
     return row.items.empty() ? value : ItemIndex(row.items, value);
 }
 
 void SetDesignControlValue(DesignPage& page, DesignField field, int value) {
+    if (field == DesignField::Series) {
+        page.stockDesign = value >= kSeriesCount;
+        if (page.stockDesign) {
+            return;
+        }
+    }
     const DesignFieldRow& row = FieldRow(field);
     if (row.items.empty()) {
         row.page.set(page, value);
@@ -192,9 +204,11 @@ void SetDesignControlValue(DesignPage& page, DesignField field, int value) {
 
 int DesignLimitsInUse(const DesignPage& page) {
     const auto given = [](const std::string& text) { return !Blank(text); };
+    // A load typed for a divider stays in its field, but a regulator's feedback has none.
+    const bool load = given(page.edLoadDesign) && FieldInUse(FieldRow(DesignField::Load), page);
     return int(given(page.edLimitMinDesign) || given(page.edLimitMaxDesign)) +
-           int(given(page.edRoutMinDesign) || given(page.edRoutMaxDesign)) +
-           int(given(page.edLoadDesign)) + int(page.cbRatingDesign > 0);
+           int(given(page.edRoutMinDesign) || given(page.edRoutMaxDesign)) + int(load) +
+           int(page.cbRatingDesign > 0);
 }
 
 std::string DesignLimitsCaption(int limitsInUse) {
@@ -238,15 +252,30 @@ DesignEntry ReadDesignPage(const DesignPage& page, const NumberSeparators& seps,
     DesignEntry entry;
     entry.request = ReadRequest(page, in);
     entry.refusals = std::move(in.refusals);
+    if (page.stockDesign) {
+        if (!page.stockListDesign) {
+            entry.refusals.push_back({DesignField::Series, std::string(kDesignNoFile)});
+        } else if (page.stockListDesign->Refused()) {
+            entry.refusals.push_back({DesignField::Series, page.stockListDesign->refusal});
+        } else {
+            entry.request.values = page.stockListDesign->values;
+        }
+    }
     // A field that did not read keeps that reason; NaN in its place keeps ValidateDesign from
     // judging the other fields against it. The lists offer only values the request accepts, so
-    // a refusal can only land on a text field or on the counter, which takes any number typed.
+    // a refusal can only land on a text field, on the counter, which takes any number typed, or
+    // on the series list for the values of a file.
+    // A list of values refused (too many for three parts) lands on the series list, which
+    // chose it.
     for (const DesignRefusal& r : ValidateDesign(entry.request, seps, typed)) {
+        const DesignField field = r.field == DesignField::Values ? DesignField::Series : r.field;
         const bool known = std::any_of(entry.refusals.begin(), entry.refusals.end(),
-                                       [&](const auto& x) { return x.field == r.field; });
-        const FieldControl control = FieldRow(r.field).control;
-        if ((control == FieldControl::Edit || control == FieldControl::Counter) && !known) {
-            entry.refusals.push_back({r.field, r.reason});
+                                       [&](const auto& x) { return x.field == field; });
+        const FieldControl control = FieldRow(field).control;
+        if ((control == FieldControl::Edit || control == FieldControl::Counter ||
+             field == DesignField::Series) &&
+            !known) {
+            entry.refusals.push_back({field, r.reason});
         }
     }
     std::stable_sort(entry.refusals.begin(), entry.refusals.end(),
@@ -254,9 +283,20 @@ DesignEntry ReadDesignPage(const DesignPage& page, const NumberSeparators& seps,
     return entry;
 }
 
-std::array<std::string, kDesignColumnCount> DesignHeader(WantedSide side) {
-    const std::string u = side == WantedSide::U1 ? "U1" : "U2";
+namespace {
+
+std::array<std::string, kDesignColumnCount> HeaderOf(const std::string& u) {
     return {"В окне", "R1", "R2", u, "Ошибка", u + " мин…макс", "Ток", "Rвых", "P R1", "P R2"};
+}
+
+} // namespace
+
+std::array<std::string, kDesignColumnCount> DesignHeader(WantedSide side) {
+    return HeaderOf(side == WantedSide::U1 ? "U1" : "U2");
+}
+
+std::array<std::string, kDesignColumnCount> DesignHeader(const DesignRequest& request) {
+    return request.mode == DesignMode::Feedback ? HeaderOf("Vout") : DesignHeader(request.side);
 }
 
 std::vector<DesignRowTexts> DesignRows(const DesignRequest& request, const DesignResult& result,

@@ -5,6 +5,7 @@
 #include "calc/units.h"
 #include "design_search.h"
 #include "design_text.h"
+#include "stock_list.h"
 
 #include <array>
 #include <optional>
@@ -27,12 +28,25 @@ namespace karvel {
 // The lists hold the request's own values: a choice its enum, the tolerance an index into
 // kToleranceClasses, the rating 0 for none or k for kPowerRatings[k - 1].
 struct DesignPage {
+    DesignMode cbModeDesign = DesignMode::Divider;
     std::string edUoDesign;
     int lblUoUnitDesign = kRangeBase;
     std::string edUoTolDesign; // per cent
+    std::string edVrefDesign;
+    int lblVrefUnitDesign = kRangeBase;
+    std::string edVrefTolDesign; // per cent
+    ReferenceSide cbRefAcrossDesign = ReferenceSide::R2;
     WantedSide cbSideDesign = WantedSide::U2;
     std::string edWantedDesign;
     int lblWantedUnitDesign = kRangeBase;
+    // The pin current, as a magnitude or as its signed ends, in microamperes at start.
+    PinMode cbPinModeDesign = PinMode::Range;
+    std::string edPinDesign;
+    int lblPinUnitDesign = kRangeMicro;
+    std::string edPinMinDesign;
+    int lblPinMinUnitDesign = kRangeMicro;
+    std::string edPinMaxDesign;
+    int lblPinMaxUnitDesign = kRangeMicro;
     WindowMode cbWindowModeDesign = WindowMode::Percent;
     std::string edWindowDesign; // per cent
     std::string edWindowMinDesign;
@@ -40,11 +54,20 @@ struct DesignPage {
     std::string edWindowMaxDesign;
     int lblWindowMaxUnitDesign = kRangeBase;
     Series cbSeriesDesign = kDefaultSeries;
+    // The series list at its last item, «Из файла…»: the parts come from the values on hand, as
+    // read from the file chosen (ReadStockFile); nothing read before a file is chosen. The
+    // series stays as it was, for when the list goes back to one.
+    bool stockDesign = false;
+    std::optional<StockList> stockListDesign;
     int cbTolDesign = IndexOfValue(kToleranceClasses, kDefaultTolPercent);
     std::string edPartMinDesign;
     int lblPartMinUnitDesign = kResRangeOhm;
     std::string edPartMaxDesign;
     int lblPartMaxUnitDesign = kResRangeMega;
+    std::string edR1Design; // empty: the search chooses R1
+    int lblR1UnitDesign = kResRangeKilo;
+    std::string edR2Design;
+    int lblR2UnitDesign = kResRangeKilo;
     LimitMode cbLimitModeDesign = LimitMode::Total; // both fields empty: no limit
     std::string edLimitMinDesign;
     int lblLimitMinUnitDesign = kResRangeKilo;
@@ -68,20 +91,25 @@ DesignUnitKind EditUnitKind(const DesignPage& page, DesignField field);
 
 // The caption of the rating list's first item, no rating.
 inline constexpr std::string_view kDesignNoRating = "не задана";
+// The caption of the series list's last item, the values on hand from a file, and why the page
+// cannot search while it is chosen and no file is read.
+inline constexpr std::string_view kDesignFromFile = "Из файла…";
+inline constexpr std::string_view kDesignNoFile = "Выберите файл номиналов";
 
 // The captions of a list, in its order: a choice's items, or a list of numbers in its unit
 // with the caller's separator ("0,25 %", "0,063 Вт"), after kDesignNoRating where the field may
-// stay empty.
+// stay empty. The series end with kDesignFromFile.
 std::vector<std::string> DesignListCaptions(DesignField field, const NumberSeparators& seps);
 
 // What a list, a check box or a counter shows: a list the index of its item, a check box 0 or 1,
-// a counter its number. Setting it stores the item's value in the page.
+// a counter its number. Setting it stores the item's value in the page; the series list's last
+// item sets stockDesign and keeps the series.
 int DesignControlValue(const DesignPage& page, DesignField field);
 void SetDesignControlValue(DesignPage& page, DesignField field, int value);
 
 // The number of limits in force: the range of R1 + R2 or of the current, the range of the
 // output resistance, the load and the rating, each counted once when any of its fields is not
-// blank. Example: the start page -> 0.
+// blank (the load only for a divider). Example: the start page -> 0.
 int DesignLimitsInUse(const DesignPage& page);
 
 // The caption of the limits tab, which counts the limits in force: 0 -> "Ограничения",
@@ -114,7 +142,9 @@ struct DesignEntry {
 // is accepted); the window fields not chosen by cbWindowModeDesign are not read. A required
 // field that is empty ("Введите значение") or any text that is not a number ("Не число"), or a
 // value that leaves the range of a double in its unit, is refused; empty limit, output-resistance
-// and load fields mean no limit and no load. What reads is then checked by ValidateDesign,
+// and load fields mean no limit and no load. With the series list at «Из файла…», the values
+// read from the file go into the request; no file read, or a file refused, refuses the series
+// list with kDesignNoFile or the reader's reason. What reads is then checked by ValidateDesign,
 // whose refusals land on the text fields and the counter they name; `typed`, the field the user
 // changed last, takes the mark of a check between it and another field (ValidateDesign).
 // Examples: edWantedDesign "15" with edUoDesign "12" -> {Wanted, "Напряжение должно быть
@@ -152,8 +182,10 @@ inline constexpr std::array<std::string DesignRowTexts::*, kDesignColumnCount> k
     &DesignRowTexts::current, &DesignRowTexts::rout,  &DesignRowTexts::powerR1,
     &DesignRowTexts::powerR2};
 
-// The column captions; the output's follow the wanted side ("U2", "U2 мин…макс").
+// The column captions; the output's follow the wanted side ("U2", "U2 мин…макс"), or name the
+// regulator's output in feedback mode ("Vout", "Vout мин…макс").
 std::array<std::string, kDesignColumnCount> DesignHeader(WantedSide side);
+std::array<std::string, kDesignColumnCount> DesignHeader(const DesignRequest& request);
 
 // One row of texts per divider found, in the table's order.
 std::vector<DesignRowTexts> DesignRows(const DesignRequest& request, const DesignResult& result,

@@ -56,6 +56,7 @@ struct StockList {
     std::string refusal;        // empty when the list was read
     std::size_t line = 0;       // the line the refusal names, from 1; 0 for the whole file
     bool Refused() const { return !refusal.empty(); }
+    bool operator==(const StockList&) const = default;
 };
 
 // A stock list from text in memory; `name` is the file's name for the reasons. Refused: text

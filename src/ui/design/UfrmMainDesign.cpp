@@ -48,6 +48,10 @@ constexpr int kBusyDelayMs = 100;
 // that a table of a thousand rows is laid out at once.
 constexpr int kSizedRows = 200;
 
+// Why the load field is grey in feedback mode.
+constexpr const char* kNoLoad = "В обратной связи стабилизатора нагрузки на делителе нет: ее "
+                                "роль играет ток вывода на вкладке «Задание»";
+
 int S(int designPixels) {
     return ScaleValue(designPixels);
 }
@@ -200,6 +204,12 @@ TDesignPage::Handler TDesignPage::ListHandler(DesignField field) {
         return &TDesignPage::cbWindowModeDesignChange;
     case DesignField::LimitMode:
         return &TDesignPage::cbLimitModeDesignChange;
+    case DesignField::Mode:
+    case DesignField::RefAcross:
+    case DesignField::PinMode:
+        return &TDesignPage::ShapeDesignChange;
+    case DesignField::Series:
+        return &TDesignPage::cbSeriesDesignChange;
     default:
         return &TDesignPage::DesignChange;
     }
@@ -219,6 +229,9 @@ void TDesignPage::ConnectPage() {
             }
         } else if (auto* list = qobject_cast<QComboBox*>(control)) {
             connect(list, &QComboBox::currentIndexChanged, this, ListHandler(row.field));
+            if (row.field == DesignField::Series) {
+                connect(list, &QComboBox::activated, this, &TDesignPage::cbSeriesDesignActivated);
+            }
         } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
             connect(box, &QCheckBox::toggled, this, &TDesignPage::DesignChange);
         } else if (auto* counter = qobject_cast<QSpinBox*>(control)) {
@@ -251,6 +264,42 @@ void TDesignPage::ShowWindowMode(WindowMode mode) {
     }
     auto* caption = findChild<QLabel*>(QStringLiteral("lblWindowDesign"));
     caption->setBuddy(Control(limits ? DesignField::WindowMin : DesignField::Window));
+}
+
+// A divider shows its supply and the side its wanted voltage is across; a regulator's feedback
+// its reference, the resistor that holds it and the pin current, in one of its two shapes. The
+// load stays in sight on the limits tab, greyed, so that the tab keeps its shape and a load
+// typed for a divider is there again when the mode changes back.
+void TDesignPage::ShowMode(const DesignPage& page) {
+    const bool feedback = page.cbModeDesign == DesignMode::Feedback;
+    pnlSupplyDesign->setVisible(!feedback);
+    Control(DesignField::Side)->setVisible(!feedback);
+    for (QWidget* w : {pnlReferenceDesign, pnlReferenceSideDesign, pnlPinDesign,
+                       static_cast<QWidget*>(lblVoutDesign)}) {
+        w->setVisible(feedback);
+    }
+    const bool acrossR1 = page.cbRefAcrossDesign == ReferenceSide::R1;
+    const std::size_t scheme = !feedback ? 0 : acrossR1 ? 2 : 1;
+    for (std::size_t i = 0; i < FSchemes.size(); ++i) {
+        FSchemes[i]->setVisible(i == scheme);
+    }
+    const bool range = page.cbPinModeDesign == PinMode::Range;
+    Control(DesignField::Pin)->setVisible(!range);
+    UnitLabel(DesignField::Pin)->setVisible(!range);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             Control(DesignField::PinMin), UnitLabel(DesignField::PinMin), lblPinDashDesign,
+             Control(DesignField::PinMax), UnitLabel(DesignField::PinMax)}) {
+        w->setVisible(range);
+    }
+    findChild<QLabel*>(QStringLiteral("lblPinDesign"))
+        ->setBuddy(Control(range ? DesignField::PinMin : DesignField::Pin));
+    const QString noLoad = feedback ? QString::fromUtf8(kNoLoad) : QString();
+    for (QWidget* w :
+         {Control(DesignField::Load), static_cast<QWidget*>(UnitLabel(DesignField::Load)),
+          static_cast<QWidget*>(findChild<QLabel*>(QStringLiteral("lblLoadDesign")))}) {
+        w->setEnabled(!feedback);
+        w->setToolTip(noLoad);
+    }
 }
 
 // The limits tab's caption, with its letter: "&Ограничения (2)".

@@ -9,12 +9,15 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <span>
 
 class QAction;
 class QBoxLayout;
 class QComboBox;
+class QFileDialog;
+class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -84,7 +87,13 @@ private:
     // (UfrmMainDesignTabs.cpp). A field's control is created under the name the core's field
     // table gives it, with its unit label after it.
     void CreateTaskPage(QWidget* page);
+    void CreateSupplyRow(QWidget* page, QHBoxLayout* row);
     void CreateWindowRow(QWidget* page, QHBoxLayout* row);
+    void CreatePinRow(QWidget* page, QHBoxLayout* row);
+    void CreateSchemes(QWidget* page, QHBoxLayout* task);
+    QGridLayout* CreateShapes(QWidget* page, const std::array<QWidget*, 2>& single, DesignField min,
+                              const char* dash, int width);
+    QWidget* CreateGroup(QWidget* page, const char* name, std::initializer_list<QWidget*> controls);
     void CreateLimitsPage(QWidget* page);
     void CreateResults(QWidget* body, QBoxLayout* page);
     static QPushButton* CreateButton(QWidget* body, const char* name, int width,
@@ -101,6 +110,7 @@ private:
     static Handler ListHandler(DesignField field);
     void ConnectPage();
     void ShowWindowMode(WindowMode mode);
+    void ShowMode(const DesignPage& page);
     static QString LimitsTabText(int limitsInUse);
 
     // Fields (UfrmMainDesignFields.cpp). Every loop over the fields walks the core's table.
@@ -121,6 +131,14 @@ private:
     void popMnuUnitsDesignPopup(TPopupMenu* menu);
     void cbLimitModeDesignChange();
     void cbWindowModeDesignChange();
+    void ShapeDesignChange();
+
+    // The values on hand (UfrmMainDesignStock.cpp).
+    void cbSeriesDesignChange();
+    void cbSeriesDesignActivated(int index);
+    void ChooseStockFile();
+    void StockFileChosen(const QString& path);
+    void StockFileDropped();
 
     // Results (UfrmMainDesignResults.cpp).
     void StartSearch(const DesignRequest& request);
@@ -144,6 +162,9 @@ private:
     // cannot be used now (empty when they can), for the status line.
     std::optional<DesignField> FTypedLast;
     QString FRefusal;
+    // The values on hand as read from the file chosen last, and the series shown before.
+    std::optional<StockList> FStock;
+    int FLastSeries = static_cast<int>(kDefaultSeries);
     // Whether the busy sign is up: a search for the fields as they are has run a while.
     bool FBusyShown = false;
     // The table shown and the search it came from; nothing before the first search ends.
@@ -153,6 +174,7 @@ private:
     DesignWorker* FWorker = nullptr;
     DesignTableModel* FTable = nullptr;
     QTimer* FBusyTimer = nullptr;
+    QFileDialog* dlgStockDesign = nullptr; // the values on hand, made when first asked for
 
     // The task and the limits, on two tabs of their own.
     TNestedTabs* pcTaskDesign = nullptr;
@@ -165,6 +187,17 @@ private:
     std::array<QLabel*, kDesignFieldCount> FUnits{};
     QLabel* lblWindowUnitDesign = nullptr;
     QLabel* lblWindowDashDesign = nullptr;
+    // The groups that come and go with what is designed: a divider's supply, a regulator's
+    // reference, the resistor it sits across and its pin current; the output's caption.
+    QWidget* pnlSupplyDesign = nullptr;
+    QWidget* pnlReferenceDesign = nullptr;
+    QWidget* pnlReferenceSideDesign = nullptr;
+    QWidget* pnlPinDesign = nullptr;
+    QLabel* lblVoutDesign = nullptr;
+    QLabel* lblPinDashDesign = nullptr;
+    // The schematics: a divider, a feedback divider with the reference across R2, across R1.
+    static constexpr std::size_t kSchemeCount = 3;
+    std::array<QWidget*, kSchemeCount> FSchemes{};
 
     // Results.
     TFramedTable* tblDesign = nullptr;
@@ -177,6 +210,7 @@ private:
     // Unit menus, shared by the fields of one kind.
     TPopupMenu* popMnuUUnitsDesign = nullptr;
     TPopupMenu* popMnuRUnitsDesign = nullptr;
+    TPopupMenu* popMnuIUnitsDesign = nullptr;
     TPopupMenu* popMnuLimitUnitsDesign = nullptr; // resistances or currents, as the limit is
 };
 

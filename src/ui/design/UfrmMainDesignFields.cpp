@@ -10,6 +10,7 @@
 #include "util/utf8_text.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QSpinBox>
@@ -43,6 +44,15 @@ AccessibleControl FieldTexts(const DesignFieldRow& row) {
     const auto text = [](std::string_view s) { return s.empty() ? "" : s.data(); };
     return {row.name.data(), text(row.spoken), row.unit != nullptr ? kUnitHint : text(row.hint),
             label(row.caption), label(row.unitLabel)};
+}
+
+// A list that is not editable draws its text in the colour of a button's.
+void ShowListRed(QWidget* list, bool red) {
+    QPalette palette = list->palette();
+    palette.setColor(QPalette::ButtonText,
+                     red ? QColor(Qt::red)
+                         : QApplication::palette(list).color(QPalette::ButtonText));
+    list->setPalette(palette);
 }
 
 } // namespace
@@ -81,6 +91,8 @@ void TDesignPage::CreateUnitMenus() {
                                 DesignUnitTexts(DesignUnitKind::Voltage));
     popMnuRUnitsDesign = create("popMnuRUnitsDesign", "Единицы сопротивления",
                                 DesignUnitTexts(DesignUnitKind::Resistance));
+    popMnuIUnitsDesign =
+        create("popMnuIUnitsDesign", "Единицы тока", DesignUnitTexts(DesignUnitKind::Current));
     popMnuLimitUnitsDesign = create("popMnuLimitUnitsDesign", "Единицы сопротивления или тока",
                                     DesignUnitTexts(DesignUnitKind::Resistance));
 }
@@ -97,6 +109,7 @@ TPopupMenu* TDesignPage::UnitMenuOf(DesignField field) const {
     case DesignUnitKind::Resistance:
         return popMnuRUnitsDesign;
     case DesignUnitKind::Current:
+        return popMnuIUnitsDesign;
     case DesignUnitKind::Power:
         break;
     }
@@ -125,6 +138,7 @@ DesignPage TDesignPage::ReadPage() const {
             SetDesignControlValue(page, row.field, counter->value());
         }
     }
+    page.stockListDesign = FStock;
     return page;
 }
 
@@ -145,6 +159,7 @@ void TDesignPage::WritePage(const DesignPage& page) {
     }
     WriteUnits(page);
     ShowWindowMode(page.cbWindowModeDesign);
+    ShowMode(page);
     ShowLimitsInUse(page);
 }
 
@@ -162,12 +177,13 @@ void TDesignPage::WriteUnits(const DesignPage& page) {
     DescribeUnits(this, PageTexts());
 }
 
-// A refused text field or counter turns red and tells why in its tool tip; every other one is
-// clear.
+// A refused text field, counter or series list (for its file) turns red and tells why in its
+// tool tip; every other one is clear.
 void TDesignPage::MarkRefusals(const std::vector<DesignPageRefusal>& refusals) {
     for (const DesignFieldRow& row : DesignFields()) {
         QWidget* field = Control(row.field);
-        if (row.control != FieldControl::Edit && row.control != FieldControl::Counter) {
+        if (row.control != FieldControl::Edit && row.control != FieldControl::Counter &&
+            row.field != DesignField::Series) {
             continue;
         }
         QString reason;
@@ -178,6 +194,9 @@ void TDesignPage::MarkRefusals(const std::vector<DesignPageRefusal>& refusals) {
         }
         if (IsRed(field) != !reason.isEmpty()) {
             SetRed(field, !reason.isEmpty());
+            if (qobject_cast<QComboBox*>(field) != nullptr) {
+                ShowListRed(field, !reason.isEmpty());
+            }
         }
         field->setToolTip(reason);
     }
@@ -246,6 +265,13 @@ void TDesignPage::cbLimitModeDesignChange() {
                   DesignUnitTexts(EditUnitKind(page, DesignField::LimitMin)),
                   [this](QAction* item) { mnuUnitDesignClick(popMnuLimitUnitsDesign, item); });
     WriteUnits(page);
+    DesignChange();
+}
+
+// The lists that change which fields and which schematic show: what is designed, the side of
+// the reference, the form of the pin current.
+void TDesignPage::ShapeDesignChange() {
+    ShowMode(ReadPage());
     DesignChange();
 }
 

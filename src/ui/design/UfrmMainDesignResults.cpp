@@ -22,6 +22,8 @@ namespace {
 
 const char* const kBusy = "Идет поиск…";
 const char* const kThreeParts = "Делитель из трех резисторов не переносится на страницу «Расчет»";
+const char* const kNoReference = "Делитель обратной связи не переносится на страницу «Расчет»: "
+                                 "у нее нет опорного напряжения и тока вывода";
 
 // The table's column of the worst-case band, whose caption and cells the picture's tips repeat.
 constexpr std::size_t kBandColumn = [] {
@@ -60,7 +62,7 @@ void TDesignPage::Found(const DesignRequest& request, const DesignResult& result
     FShownRequest = request;
     FShownResult = result;
     const std::vector<DesignRowTexts> rows = DesignRows(request, result, FSeparators);
-    FTable->SetTable(DesignHeader(request.side), rows);
+    FTable->SetTable(DesignHeader(request), rows);
     ShowBands(request, result, rows);
     const bool empty = result.candidates.empty();
     tblDesign->setVisible(!empty);
@@ -75,7 +77,7 @@ void TDesignPage::Found(const DesignRequest& request, const DesignResult& result
 // Each row's band with the table's text of it for its tool tip, and the window with its numbers.
 void TDesignPage::ShowBands(const DesignRequest& request, const DesignResult& result,
                             const std::vector<DesignRowTexts>& rows) {
-    const std::string caption = DesignHeader(request.side)[kBandColumn] + ": ";
+    const std::string caption = DesignHeader(request)[kBandColumn] + ": ";
     std::vector<ChartBand> bands;
     bands.reserve(result.candidates.size());
     for (std::size_t i = 0; i < result.candidates.size(); ++i) {
@@ -125,14 +127,17 @@ const DesignCandidate* TDesignPage::SelectedDivider() const {
     return &FShownResult.candidates[static_cast<std::size_t>(current.row())];
 }
 
-// Only a divider of two parts can be carried, and only from results that are not stale; the
-// button says why a divider of three cannot.
+// Only a divider of two parts can be carried, only from results that are not stale, and never a
+// regulator's feedback, which the calculation page has no reference for; the button says why
+// it cannot carry a divider of three or a feedback divider.
 void TDesignPage::SelectionChange() {
     const bool stale = Stale();
     const DesignCandidate* divider = SelectedDivider();
     const bool three = divider != nullptr && divider->PartCount() > 2;
-    btnCarryDesign->setEnabled(!stale && divider != nullptr && !three);
-    btnCarryDesign->setToolTip(three ? QString::fromUtf8(kThreeParts) : QString());
+    const bool feedback = FShown && FShownRequest.mode == DesignMode::Feedback;
+    btnCarryDesign->setEnabled(!stale && divider != nullptr && !three && !feedback);
+    const char* reason = feedback ? kNoReference : three ? kThreeParts : "";
+    btnCarryDesign->setToolTip(QString::fromUtf8(reason));
     btnCopyDesign->setEnabled(!stale && !FShownResult.candidates.empty());
 }
 
@@ -144,7 +149,8 @@ void TDesignPage::btnCarryDesignClick() {
     if (const auto carry = karvel::CarryToCalc(FShownRequest, *divider, FSeparators)) {
         emit CarryRequested(*carry);
     } else {
-        lblStatusDesign->setText(QString::fromUtf8(kThreeParts));
+        const bool feedback = FShownRequest.mode == DesignMode::Feedback;
+        lblStatusDesign->setText(QString::fromUtf8(feedback ? kNoReference : kThreeParts));
     }
 }
 

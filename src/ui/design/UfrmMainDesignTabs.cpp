@@ -2,7 +2,9 @@
 // The designer page's two tabs, the task and the limits: their rows of captions, fields with
 // their units, lists, the box and the counter, laid out so that a field added to the core's
 // table takes its place in a row, and the two shapes of the window row.
+#include "karvel_resources.h"
 #include "ui/controls/nested_tabs.h"
+#include "ui/controls/picture.h"
 #include "ui/design/UfrmMainDesign.h"
 #include "ui/form/form_builder.h"
 #include "util/qor_scale.h"
@@ -14,6 +16,7 @@
 #include <QGridLayout>
 #include <QSpinBox>
 #include <algorithm>
+#include <utility>
 
 namespace karvel {
 namespace {
@@ -30,6 +33,9 @@ constexpr int kGap = 2;        // between the controls of a group: a caption, a 
 constexpr int kGroupGap = 7;   // between groups of a row
 constexpr int kUnitWidth = 30; // "МОм", the widest unit, at the design font
 constexpr int kDashWidth = 11;
+// The schematic beside the fields: its drawing's 100 x 120 grid at five sixths, the tab's height.
+constexpr int kSchemeWidth = 84;
+constexpr int kSchemeHeight = 100;
 // The counter takes any number of up to five digits, so that a number beyond the limit shows
 // and is refused, rather than cut short by the box as it is typed.
 constexpr int kCounterMax = 99999;
@@ -132,24 +138,25 @@ QComboBox* TDesignPage::CreateList(QWidget* g, DesignField field, int width) {
     return box;
 }
 
-// The supply with its tolerance and the wanted voltage; the window and the series; the parts'
-// tolerance, their range and whether a leg may have two.
+// The rows in the order of the core's table, which is the Tab order: what is designed; the
+// supply or the reference with its tolerance and the wanted voltage; the regulator's pin
+// current; the window and the series; the parts' tolerance and range; the resistors given and
+// whether a leg may have two.
 void TDesignPage::CreateTaskPage(QWidget* g) {
-    auto* rows = new QVBoxLayout(g);
-    rows->setContentsMargins(S(kTabLeft), S(kTabTop), S(kTabLeft), S(kTabBottom));
+    auto* task = new QHBoxLayout(g);
+    task->setContentsMargins(S(kTabLeft), S(kTabTop), S(kTabLeft), S(kTabBottom));
+    task->setSpacing(S(kGroupGap));
+    auto* rows = new QVBoxLayout;
     rows->setSpacing(S(kRowGap));
+    task->addLayout(rows, 1);
+    CreateSchemes(g, task);
 
-    QHBoxLayout* supply = AddRow(rows);
-    AddToRow(supply,
-             {CreateCaption(g, "lblUoDesign", "&Uo:"), CreateFieldEdit(g, DesignField::Uo, 50),
-              UnitLabel(DesignField::Uo), CreateCaption(g, "lblUoTolDesign", "±"),
-              CreateFieldEdit(g, DesignField::UoTol, 34),
-              CreateCaption(g, "lblUoTolUnitDesign", "%")});
-    supply->addSpacing(S(kGroupGap));
-    AddToRow(supply, {CreateList(g, DesignField::Side, 96),
-                      CreateFieldEdit(g, DesignField::Wanted, 50), UnitLabel(DesignField::Wanted)});
-    supply->addStretch();
-
+    QHBoxLayout* mode = AddRow(rows);
+    AddToRow(mode,
+             {CreateCaption(g, "lblModeDesign", "Сх&ема:"), CreateList(g, DesignField::Mode, 190)});
+    mode->addStretch();
+    CreateSupplyRow(g, AddRow(rows));
+    CreatePinRow(g, AddRow(rows));
     CreateWindowRow(g, AddRow(rows));
 
     QHBoxLayout* parts = AddRow(rows);
@@ -160,12 +167,111 @@ void TDesignPage::CreateTaskPage(QWidget* g) {
     for (QWidget* w : CreateRange(g, DesignField::PartMin, "lblPartDashDesign", 42)) {
         parts->addWidget(w);
     }
-    parts->addSpacing(S(kGroupGap));
+    parts->addStretch();
+
+    QHBoxLayout* given = AddRow(rows);
+    for (const auto& [field, caption] :
+         {std::pair{DesignField::R1, "R&1:"}, std::pair{DesignField::R2, "R&2:"}}) {
+        AddToRow(given, {CreateCaption(g, NameOf(FieldRow(field).caption), caption),
+                         CreateFieldEdit(g, field, 42), UnitLabel(field)});
+        given->addSpacing(S(kGroupGap));
+    }
     auto* three = CreateControl<QCheckBox>(g, NameOf(FieldRow(DesignField::Three).name),
                                            {0, 0, 96, 17}, QStringLiteral("&3 резистора"));
     FControls[static_cast<std::size_t>(DesignField::Three)] = three;
-    parts->addWidget(three);
-    parts->addStretch();
+    given->addWidget(three);
+    given->addStretch();
+}
+
+// The schematic of what is designed at the tab's right, one picture per mode and side of the
+// reference, so that R1 and R2 are never taken for each other; ShowMode shows one.
+void TDesignPage::CreateSchemes(QWidget* g, QHBoxLayout* task) {
+    const std::array<const char*, kSchemeCount> pictures{
+        kDesignDividerPicture, kDesignFeedbackR2Picture, kDesignFeedbackR1Picture};
+    const std::array<const char*, kSchemeCount> names{
+        "imgSchemeDividerDesign", "imgSchemeFeedbackR2Design", "imgSchemeFeedbackR1Design"};
+    for (std::size_t i = 0; i < kSchemeCount; ++i) {
+        auto* picture = new TPicture(QString::fromLatin1(pictures[i]), g);
+        picture->setObjectName(QLatin1String(names[i]));
+        picture->setFixedSize(S(kSchemeWidth), S(kSchemeHeight));
+        task->addWidget(picture, 0, Qt::AlignTop);
+        FSchemes[i] = picture;
+    }
+}
+
+// A group of controls that shows or hides as one, its controls in a row.
+QWidget* TDesignPage::CreateGroup(QWidget* g, const char* name,
+                                  std::initializer_list<QWidget*> controls) {
+    auto* group = new QWidget(g);
+    group->setObjectName(QLatin1String(name));
+    auto* row = new QHBoxLayout(group);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(S(kGap));
+    for (QWidget* control : controls) {
+        row->addWidget(control);
+    }
+    return group;
+}
+
+// A divider's supply and the side the wanted voltage is across, or a regulator's reference and
+// the resistor it sits across, in the same row before the wanted voltage: the mode shows one
+// group and hides the other (ShowMode).
+void TDesignPage::CreateSupplyRow(QWidget* g, QHBoxLayout* row) {
+    pnlSupplyDesign = CreateGroup(
+        g, "pnlSupplyDesign",
+        {CreateCaption(g, "lblUoDesign", "&Uo:"), CreateFieldEdit(g, DesignField::Uo, 50),
+         UnitLabel(DesignField::Uo), CreateCaption(g, "lblUoTolDesign", "±"),
+         CreateFieldEdit(g, DesignField::UoTol, 34), CreateCaption(g, "lblUoTolUnitDesign", "%")});
+    pnlReferenceDesign = CreateGroup(
+        g, "pnlReferenceDesign",
+        {CreateCaption(g, "lblVrefDesign", "&Vref:"), CreateFieldEdit(g, DesignField::Vref, 50),
+         UnitLabel(DesignField::Vref), CreateCaption(g, "lblVrefTolDesign", "±"),
+         CreateFieldEdit(g, DesignField::VrefTol, 34),
+         CreateCaption(g, "lblVrefTolUnitDesign", "%")});
+    AddToRow(row, {pnlSupplyDesign, pnlReferenceDesign});
+    row->addSpacing(S(kGroupGap));
+    pnlReferenceSideDesign = CreateGroup(
+        g, "pnlReferenceSideDesign",
+        {CreateCaption(g, "lblRefAcrossDesign", "н&а"), CreateList(g, DesignField::RefAcross, 46)});
+    lblVoutDesign = CreateCaption(g, "lblVoutDesign", "V&out:");
+    lblVoutDesign->setBuddy(CreateFieldEdit(g, DesignField::Wanted, 50));
+    AddToRow(row, {pnlReferenceSideDesign, CreateList(g, DesignField::Side, 96), lblVoutDesign,
+                   Control(DesignField::Wanted), UnitLabel(DesignField::Wanted)});
+    row->addStretch();
+}
+
+// Two shapes of one quantity in the same cells, one shown at a time: a single field with what
+// follows it (a unit), or a range from `min` to its maximum. Hidden, each keeps its place, so
+// that what follows stays where it is.
+QGridLayout* TDesignPage::CreateShapes(QWidget* g, const std::array<QWidget*, 2>& single,
+                                       DesignField min, const char* dash, int width) {
+    auto* cells = new QGridLayout;
+    cells->setHorizontalSpacing(S(kGap));
+    cells->setContentsMargins(S(kGap), 0, 0, 0);
+    const RangeRow range = CreateRange(g, min, dash, width);
+    for (std::size_t i = 0; i < range.size(); ++i) {
+        cells->addWidget(range[i], 0, static_cast<int>(i), Qt::AlignLeft);
+        KeepPlaceWhenHidden(range[i]);
+    }
+    for (std::size_t i = 0; i < single.size(); ++i) {
+        cells->addWidget(single[i], 0, static_cast<int>(i), Qt::AlignLeft);
+        KeepPlaceWhenHidden(single[i]);
+    }
+    return cells;
+}
+
+// The pin current as a magnitude or as its two signed ends; a divider has no such row.
+void TDesignPage::CreatePinRow(QWidget* g, QHBoxLayout* row) {
+    QLineEdit* magnitude = CreateFieldEdit(g, DesignField::Pin, 46);
+    QGridLayout* cells = CreateShapes(g, {magnitude, UnitLabel(DesignField::Pin)},
+                                      DesignField::PinMin, "lblPinDashDesign", 46);
+    lblPinDashDesign = findChild<QLabel*>(QStringLiteral("lblPinDashDesign"));
+    pnlPinDesign = CreateGroup(
+        g, "pnlPinDesign",
+        {CreateCaption(g, "lblPinDesign", "&Iвыв:"), CreateList(g, DesignField::PinMode, 72)});
+    qobject_cast<QHBoxLayout*>(pnlPinDesign->layout())->addLayout(cells);
+    row->addWidget(pnlPinDesign);
+    row->addStretch();
 }
 
 // The window as a percentage, or as a minimum and a maximum in the same cells; the series after
@@ -173,23 +279,11 @@ void TDesignPage::CreateTaskPage(QWidget* g) {
 void TDesignPage::CreateWindowRow(QWidget* g, QHBoxLayout* row) {
     AddToRow(row, {CreateCaption(g, "lblWindowDesign", "Ок&но:"),
                    CreateList(g, DesignField::WindowMode, 92)});
-    auto* cells = new QGridLayout;
-    cells->setHorizontalSpacing(S(kGap));
-    cells->setContentsMargins(S(kGap), 0, 0, 0);
-    const RangeRow limits = CreateRange(g, DesignField::WindowMin, "lblWindowDashDesign", 46);
-    for (std::size_t i = 0; i < limits.size(); ++i) {
-        cells->addWidget(limits[i], 0, static_cast<int>(i), Qt::AlignLeft);
-    }
-    cells->addWidget(CreateFieldEdit(g, DesignField::Window, 40), 0, 0, Qt::AlignLeft);
+    QLineEdit* percent = CreateFieldEdit(g, DesignField::Window, 40);
     lblWindowUnitDesign = CreateCaption(g, "lblWindowUnitDesign", "%");
-    cells->addWidget(lblWindowUnitDesign, 0, 1, Qt::AlignLeft);
-    lblWindowDashDesign = qobject_cast<QLabel*>(limits[kRangeDash]);
-    for (QWidget* w : limits) {
-        KeepPlaceWhenHidden(w);
-    }
-    KeepPlaceWhenHidden(Control(DesignField::Window));
-    KeepPlaceWhenHidden(lblWindowUnitDesign);
-    row->addLayout(cells);
+    row->addLayout(CreateShapes(g, {percent, lblWindowUnitDesign}, DesignField::WindowMin,
+                                "lblWindowDashDesign", 46));
+    lblWindowDashDesign = findChild<QLabel*>(QStringLiteral("lblWindowDashDesign"));
     row->addSpacing(S(kGroupGap));
     AddToRow(row, {CreateCaption(g, "lblSeriesDesign", "&Ряд:"),
                    CreateList(g, DesignField::Series, 62)});

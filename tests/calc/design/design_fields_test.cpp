@@ -85,9 +85,11 @@ TEST(DesignFields, EachControlHasItsOwnPageMember) {
                       }),
                       1);
             if (row.unit != nullptr) {
-                page.*row.unit = kRangeCount - 1; // no field starts in its last unit
+                // Another unit than the field's own at start, and only its unit moves.
+                const DesignPage start;
+                page.*row.unit = (start.*row.unit + 1) % kRangeCount;
                 EXPECT_EQ(edits([&](const DesignFieldRow& r) {
-                              return r.unit != nullptr && page.*r.unit == kRangeCount - 1;
+                              return r.unit != nullptr && page.*r.unit != start.*r.unit;
                           }),
                           1);
             }
