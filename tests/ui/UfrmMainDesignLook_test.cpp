@@ -212,11 +212,11 @@ void UfrmMainDesignLookTest::unitDescriptionsFollowUnits() {
 // Tab goes through the task row by row, then the table and the buttons; the limits, on the tab
 // not shown, are passed by.
 void UfrmMainDesignLookTest::tabOrder() {
-    const QStringList expected{"edUoDesign",      "edUoTolDesign",      "cbSideDesign",
-                               "edWantedDesign",  "cbWindowModeDesign", "edWindowDesign",
-                               "cbSeriesDesign",  "cbTolDesign",        "edPartMinDesign",
-                               "edPartMaxDesign", "chkThreeDesign",     "tblDesign",
-                               "btnCarryDesign",  "btnCopyDesign"};
+    const QStringList expected{
+        "edUoDesign",         "edUoTolDesign",   "cbSideDesign",   "edWantedDesign",
+        "cbWindowModeDesign", "edWindowDesign",  "cbSeriesDesign", "cbTolDesign",
+        "edPartMinDesign",    "edPartMaxDesign", "edR1Design",     "edR2Design",
+        "chkThreeDesign",     "tblDesign",       "btnCarryDesign", "btnCopyDesign"};
     QWidget* first = Design().Find("edUoDesign");
     first->setFocus();
     QStringList visited{first->objectName()};

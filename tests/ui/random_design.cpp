@@ -211,8 +211,9 @@ void RandomDesign::TypeKeys(const Action& a) {
 // A right click on a unit opens its menu: a failure of its own when it does not.
 void RandomDesign::ChooseUnit(const Action& a) {
     const std::string_view label = WithUnits()[a.target]->unitLabel;
-    if (Shown<QLabel>(label) == nullptr) {
-        return;
+    const QLabel* shown = Shown<QLabel>(label);
+    if (shown == nullptr || !shown->isEnabled()) {
+        return; // a greyed unit (the load of a feedback divider) opens no menu
     }
     auto* menu = qobject_cast<TPopupMenu*>(calc_.RightClick(label.data()));
     if (menu == nullptr) {

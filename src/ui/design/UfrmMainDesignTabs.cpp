@@ -286,7 +286,7 @@ void TDesignPage::CreateWindowRow(QWidget* g, QHBoxLayout* row) {
     lblWindowDashDesign = findChild<QLabel*>(QStringLiteral("lblWindowDashDesign"));
     row->addSpacing(S(kGroupGap));
     AddToRow(row, {CreateCaption(g, "lblSeriesDesign", "&Ряд:"),
-                   CreateList(g, DesignField::Series, 62)});
+                   CreateList(g, DesignField::Series, 104)});
     row->addStretch();
 }
 
