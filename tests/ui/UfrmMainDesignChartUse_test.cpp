@@ -15,6 +15,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 using namespace karvel;
 using namespace karvel::test;
@@ -173,8 +174,8 @@ void UfrmMainDesignLookTest::chartToolTips() {
 
 void UfrmMainDesignLookTest::chartReadsUnderPalettes_data() {
     QTest::addColumn<QPalette>("palette");
-    QTest::newRow("Fusion light")
-        << QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QTest::newRow("Fusion light") << fusion->standardPalette();
     QTest::newRow("Fusion dark") << FusionDark();
     QTest::newRow("darker buttons") << DarkerButtons();
     QTest::newRow("high contrast") << HighContrast();

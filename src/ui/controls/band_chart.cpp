@@ -80,14 +80,16 @@ void TBandChart::Follow(QAbstractItemView* view) {
     connect(view->model(), &QAbstractItemModel::modelReset, this, repaint);
     connect(view->model(), &QAbstractItemModel::layoutChanged, this, repaint);
     connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this, repaint);
+    rows_ = view->viewport();
     view->viewport()->installEventFilter(this);
 }
 
 // The rows' area of the view changes its height when the view's scroll bar comes or goes or the
-// view is laid out anew, and the plot with it, though the chart itself may keep its size.
+// view is laid out anew, and the plot with it, though the chart itself may keep its size. The
+// rows' area is told by its address alone: it sends events while the view is being destroyed,
+// when the view is no longer an item view and must not be used as one.
 bool TBandChart::eventFilter(QObject* watched, QEvent* event) {
-    if (view_ != nullptr && watched == view_->viewport() &&
-        (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+    if (watched == rows_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
         update();
     }
     return QWidget::eventFilter(watched, event);

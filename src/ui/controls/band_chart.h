@@ -76,6 +76,7 @@ private:
     bool shown_ = false; // nothing is drawn before the first bands come
     ChartAxis axis_;
     QPointer<QAbstractItemView> view_;
+    const QObject* rows_ = nullptr; // the view's viewport, compared, never used
 };
 
 } // namespace karvel
