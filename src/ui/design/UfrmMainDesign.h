@@ -81,8 +81,12 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Disabled text apart from enabled text under palettes that give both one colour
+    // (UfrmMainDesignResults.cpp).
+    void KeepDisabledApart();
     // Building: the page and its results (UfrmMainDesign.cpp), the two tabs
     // (UfrmMainDesignTabs.cpp). A field's control is created under the name the core's field
     // table gives it, with its unit label after it.
@@ -158,6 +162,7 @@ private:
 
     NumberSeparators FSeparators;
     bool FBuilt = false;
+    bool FSettingPalette = false;
     // The field the user typed in last, for the checks between two fields, and why the fields
     // cannot be used now (empty when they can), for the status line.
     std::optional<DesignField> FTypedLast;
