@@ -74,10 +74,16 @@ public:
     // Builds the page's controls and fills its table with the start request's dividers, if not
     // done yet: when it is first shown, or before the window measures it for its size.
     void Build();
+    // How much narrower the table is than its columns need, in pixels; 0 when every one is in
+    // sight.
+    int TableWidthShort() const;
 
 signals:
     // "В расчет" on a divider of two single parts.
     void CarryRequested(const karvel::DesignCarry& carry);
+    // A table has been shown: what the page needs may have grown with its columns (a regulator's
+    // output, a leg of two parts).
+    void TableShown();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -18,6 +18,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -80,6 +81,12 @@ void TDesignPage::Found(const DesignRequest& request, const DesignResult& result
         tblDesign->selectRow(0);
     }
     ShowResultsState();
+    emit TableShown();
+}
+
+int TDesignPage::TableWidthShort() const {
+    return tblDesign->isVisible() ? std::max(0, tblDesign->sizeHint().width() - tblDesign->width())
+                                  : 0;
 }
 
 // Each row's band with the table's text of it for its tool tip, and the window with its numbers.
