@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <vector>
@@ -41,6 +42,12 @@ std::string_view Placeholder(FieldKind kind, bool english) {
         return english ? "W" : "Вт";
     case FieldKind::Percent:
         return "%";
+    case FieldKind::TempCoefficient:
+        return english ? "ppm/K" : "ppm/К";
+    case FieldKind::Temperature:
+        return english ? "degC" : "°C";
+    case FieldKind::ThermalResistance:
+        return english ? "K/W" : "К/Вт";
     case FieldKind::Count:
         return "N";
     case FieldKind::Choice:
@@ -110,7 +117,9 @@ std::string DefaultText(const DesignFieldRow& row) {
             return std::string(item.name);
         }
     }
-    return Number(*row.fallback);
+    // A count in full: 100000 boards, not 1e5.
+    return row.kind == FieldKind::Count ? std::to_string(static_cast<std::int64_t>(*row.fallback))
+                                        : Number(*row.fallback);
 }
 
 // A field that must be given in its mode: one in use under nothing but the mode.
