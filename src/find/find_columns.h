@@ -19,11 +19,14 @@ struct FindColumn {
     FieldKind unit;          // what the unit is named after; a Flag has none
     std::string_view help;   // for --help, in Russian; a "\n" starts a further line
     std::string_view manual; // for the manual page, one sentence
-    std::string (*cell)(const DesignCandidate&);
+    std::string (*cell)(const DesignCandidate&, const DesignRowStatistics&);
 };
 
 // Every column, in the order of the output:
-//   fits r1 r2 u_nom u_min u_max error_percent current rout p1 p2 p3
+//   fits r1 r2 u_nom u_min u_max error_percent current rout p1 p2 p3 sigma_percent yield
+//   yield_low yield_high budget_tolerance budget_source budget_pin budget_temperature
+//   budget_self_heating budget_drift budget_largest
+// The yield's three are empty unless a yield is asked (--yield).
 // Example, 10 V to 9 V across R1 from E24 at 0.1 %:
 //   true 18000 2000 9 8.998198558847077 9.001798561151078 0 5e-04 1800
 //   0.0045045045045045045 0.0005013017619860499 (p3 empty)

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <vector>
@@ -41,6 +42,12 @@ std::string_view Placeholder(FieldKind kind, bool english) {
         return english ? "W" : "Вт";
     case FieldKind::Percent:
         return "%";
+    case FieldKind::TempCoefficient:
+        return english ? "ppm/K" : "ppm/К";
+    case FieldKind::Temperature:
+        return english ? "degC" : "°C";
+    case FieldKind::ThermalResistance:
+        return english ? "K/W" : "К/Вт";
     case FieldKind::Count:
         return "N";
     case FieldKind::Choice:
@@ -110,7 +117,9 @@ std::string DefaultText(const DesignFieldRow& row) {
             return std::string(item.name);
         }
     }
-    return Number(*row.fallback);
+    // A count in full: 100000 boards, not 1e5.
+    return row.kind == FieldKind::Count ? std::to_string(static_cast<std::int64_t>(*row.fallback))
+                                        : Number(*row.fallback);
 }
 
 // A field that must be given in its mode: one in use under nothing but the mode.
@@ -298,7 +307,8 @@ std::string UsageColumns() {
         "числа в основных единицах с точкой, ошибка в процентах. С --json — массив\n"
         "объектов с теми же полями, но мощности в массиве \"power\" вместо p1, p2, p3,\n"
         "а r1 и r2 — объекты {\"kind\": \"single\" | \"series\" | \"parallel\", \"parts\": "
-        "[Ом]}.\n";
+        "[Ом]},\nстолбцы budget_* — объект \"budget\" с полями tolerance, source, pin,\n"
+        "temperature, self_heating, drift; yield* в JSON есть только с --yield.\n";
     for (const FindColumn& column : FindColumns()) {
         const std::string_view unit = Placeholder(column.unit, false);
         text += UsageLine(std::string(column.name) + (unit.empty() ? "" : " " + std::string(unit)),
@@ -319,7 +329,9 @@ std::string FindUsage() {
         "варианты с гарантией по худшему случаю. С --vref подбирает делитель обратной\n"
         "связи стабилизатора: выход Vout, опорное напряжение на R2 (или на R1), ток\n"
         "вывода. Числа в основных единицах (В, Ом, А, Вт), с точкой, допускается запись\n"
-        "вида 4.7e3; допуски и окно в процентах.\n";
+        "вида 4.7e3; допуски и окно в процентах. Полоса худшего случая включает\n"
+        "допуски, ТКС в диапазоне температур с собственным нагревом деталей и уход;\n"
+        "с --yield делитель годен по доле годных плат (Монте-Карло, --samples, --seed).\n";
     for (const std::optional<int> section : kSections) {
         text += "\n" + std::string(UsageHeading(section)) + ":\n";
         for (const OptionGroup& group : SectionGroups(section)) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <system_error>
 #include <vector>
 
@@ -151,10 +152,11 @@ std::optional<double> ValueOf(const Given& g, DesignRequest& q, std::string& err
         return std::nullopt;
     }
     case FieldKind::Count: {
-        int value = 0;
+        // Wide enough for a seed; the field's limits hold each count to its own range.
+        std::int64_t value = 0;
         const auto [stop, ec] = std::from_chars(text.data(), end, value);
         if (ec == std::errc{} && stop == end) {
-            return value;
+            return static_cast<double>(value);
         }
         error = std::string(g.name) + ": не целое число " + Quoted(text);
         return std::nullopt;

@@ -13,10 +13,10 @@
 namespace karvel {
 namespace {
 
-std::string TsvRow(const DesignCandidate& d) {
+std::string TsvRow(const DesignCandidate& d, const DesignRowStatistics& s) {
     std::vector<std::string> cells;
     for (const FindColumn& column : FindColumns()) {
-        cells.push_back(column.cell(d));
+        cells.push_back(column.cell(d, s));
     }
     return JoinTexts(cells, "\t") + "\n";
 }
@@ -31,7 +31,25 @@ void JsonLeg(JsonWriter& json, const Leg& leg) {
     json.EndArray().EndObject();
 }
 
-void JsonRow(JsonWriter& json, const DesignCandidate& d) {
+// The row's statistics: its spread, its yield when one is asked, and its budget as an object
+// of sources.
+void JsonStatistics(JsonWriter& json, const DesignRowStatistics& s) {
+    json.Key("sigma_percent").Number(s.budget.sigmaPercent);
+    if (s.yield) {
+        const YieldEstimate& e = s.yield->estimate;
+        json.Key("yield").Number(e.yield);
+        json.Key("yield_low").Number(e.interval.low).Key("yield_high").Number(e.interval.high);
+    }
+    json.Key("budget").BeginObject();
+    for (std::size_t i = 0; i < kBudgetSourceNames.size(); ++i) {
+        json.Key(kBudgetSourceNames[i]).Number(s.budget.percent[i]);
+    }
+    json.EndObject();
+    json.Key("budget_largest")
+        .String(kBudgetSourceNames[static_cast<std::size_t>(s.budget.largest)]);
+}
+
+void JsonRow(JsonWriter& json, const DesignCandidate& d, const DesignRowStatistics& s) {
     json.BeginObject().Key("fits").Bool(d.fits);
     json.Key("r1");
     JsonLeg(json, d.r1);
@@ -44,7 +62,9 @@ void JsonRow(JsonWriter& json, const DesignCandidate& d) {
     for (int i = 0; i < d.PartCount(); ++i) {
         json.Number(d.power[i]);
     }
-    json.EndArray().EndObject();
+    json.EndArray();
+    JsonStatistics(json, s);
+    json.EndObject();
 }
 
 std::string RefusalLine(const DesignRequest& request, const std::vector<DesignRefusal>& refusals) {
@@ -63,8 +83,8 @@ std::string FindTsv(const DesignResult& result) {
         names.emplace_back(column.name);
     }
     std::string text = JoinTexts(names, "\t") + "\n";
-    for (const DesignCandidate& d : result.candidates) {
-        text += TsvRow(d);
+    for (std::size_t i = 0; i < result.candidates.size(); ++i) {
+        text += TsvRow(result.candidates[i], result.statistics[i]);
     }
     return text;
 }
@@ -72,8 +92,8 @@ std::string FindTsv(const DesignResult& result) {
 std::string FindJson(const DesignResult& result) {
     JsonWriter json;
     json.BeginArray();
-    for (const DesignCandidate& d : result.candidates) {
-        JsonRow(json, d);
+    for (std::size_t i = 0; i < result.candidates.size(); ++i) {
+        JsonRow(json, result.candidates[i], result.statistics[i]);
     }
     json.EndArray();
     return json.Text() + "\n";

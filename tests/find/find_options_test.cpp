@@ -134,6 +134,30 @@ std::vector<GoodCase> GoodCases() {
              o.request.windowMin = 4.75;
              o.request.windowMax = 5.25;
          }},
+        {"ErrorBudget",
+         {"--uo",       "12",
+          "--u2",       "3.3",
+          "--tcr",      "50",
+          "--temp-min", "-40",
+          "--temp-max", "85",
+          "--rth",      "250",
+          "--drift",    "0.5",
+          "--yield",    "99.5",
+          "--dist",     "Normal",
+          "--samples",  "20000",
+          "--seed",     "9007199254740991"},
+         [](FindOptions& o) {
+             o.request.tcrPpm = 50;
+             o.request.tempMin = -40;
+             o.request.tempMax = 85;
+             o.request.rth = 250;
+             o.request.driftPercent = 0.5;
+             o.request.criterion = Criterion::Yield;
+             o.request.yieldPercent = 99.5;
+             o.request.distribution = ErrorDistribution::Normal;
+             o.request.samples = 20000;
+             o.request.seed = kMaxSeed;
+         }},
         // One end of the pin's range alone: the other stays at zero.
         {"PinMaxAlone",
          {"--vref", "0.8", "--vout", "3.3", "--ipin-max", "2e-6"},
@@ -233,6 +257,10 @@ const BadCase kBad[] = {
     {"PinNotANumber",
      {"--vref", "0.8", "--vout", "3", "--ipin-min", "-1uA"},
      "--ipin-min: не число «-1uA»"},
+    {"SeedFraction", {"--uo", "12", "--u2", "3", "--seed", "1.5"}, "--seed: не целое число «1.5»"},
+    {"Distribution",
+     {"--uo", "12", "--u2", "3", "--dist", "gauss"},
+     "--dist: неизвестное значение «gauss», возможны uniform или normal"},
     // A list of values on hand replaces the series; the file is not read then.
     {"StockAndSeries",
      {"--uo", "12", "--u2", "3", "--series", "E96", "--stock", "values.txt"},
@@ -381,6 +409,36 @@ TEST(FindRun, HelpGoesToStandardOutput) {
           "--ref-across", "--vout",      "--ipin ",     "--ipin-min",    "--ipin-max",
           "--r1",         "--r2",        "--stock"}) {
         EXPECT_NE(out.str().find(option), std::string::npos) << option;
+    }
+}
+
+// The error budget's values the options read but the request refuses: each with its option and
+// reason on one line and status 2.
+TEST(FindOptionsBudget, RefusedValuesNameTheirOption) {
+    struct Case {
+        std::vector<std::string_view> extra;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--temp-min", "90", "--temp-max", "20"}, "--temp-min: Минимум больше максимума"},
+        {{"--temp-max", "501"}, "--temp-max: Температура должна быть от -273 до 500 °C"},
+        {{"--tcr", "20000"}, "--tcr: ТКС должен быть от 0 до 10000 ppm/К"},
+        {{"--rth", "-1"}, "--rth: Тепловое сопротивление должно быть от 0 до 10000 К/Вт"},
+        {{"--drift", "25"}, "--drift: Уход должен быть от 0 до 20 %"},
+        {{"--yield", "100"}, "--yield: Доля годных должна быть больше 0 и меньше 100 %"},
+        {{"--yield", "0"}, "--yield: Доля годных должна быть больше 0 и меньше 100 %"},
+        {{"--samples", "999"}, "--samples: Число плат должно быть от 1000 до 10000000"},
+        {{"--seed", "9007199254740992"},
+         "--seed: Начальное число должно быть от 0 до 9007199254740991"},
+        {{"--seed", "-1"}, "--seed: Начальное число должно быть от 0 до 9007199254740991"},
+    };
+    for (const Case& k : cases) {
+        std::vector<std::string_view> args{"--uo", "12", "--u2", "3.3"};
+        args.insert(args.end(), k.extra.begin(), k.extra.end());
+        std::ostringstream out, err;
+        EXPECT_EQ(RunFind(args, out, err), 2) << k.error;
+        EXPECT_EQ(err.str(), "karvel-find: " + std::string(k.error) + "\n");
+        EXPECT_EQ(out.str(), "");
     }
 }
 

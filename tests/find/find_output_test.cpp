@@ -7,6 +7,7 @@
 #include "find/find_options.h"
 #include "find/find_run.h"
 
+#include <algorithm>
 #include <boost/property_tree/json_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
 #include <charconv>
@@ -49,6 +50,16 @@ double Number(const std::string& text) {
     return x;
 }
 
+// The same request's output with --json, read back.
+ptree JsonOutput(const std::vector<std::string_view>& args) {
+    std::vector<std::string_view> json = args;
+    json.push_back("--json");
+    std::istringstream text(Output(json));
+    ptree rows;
+    boost::property_tree::read_json(text, rows);
+    return rows;
+}
+
 // Within a window of 20 % E6 at 1 % gives dividers of two parts first, then of three, with
 // legs in series and in parallel: every cell of the TSV is the number the JSON holds, the
 // powers p1, p2, p3 are the JSON's "power" in its order, and p3 is empty for two parts.
@@ -56,11 +67,7 @@ TEST(FindOutput, TsvAndJsonAgree) {
     const std::vector<std::string_view> args{
         "--uo", "5", "--u2", "1.2", "--series", "e6", "--three", "--window", "20", "--count", "60"};
     const auto lines = Lines(Output(args));
-    std::vector<std::string_view> json = args;
-    json.push_back("--json");
-    std::istringstream text(Output(json));
-    ptree rows;
-    boost::property_tree::read_json(text, rows);
+    const ptree rows = JsonOutput(args);
     ASSERT_EQ(lines.size(), rows.size() + 1);
     ASSERT_EQ(lines[0].size(), FindColumns().size());
     for (std::size_t c = 0; c < FindColumns().size(); ++c) {
@@ -94,6 +101,50 @@ TEST(FindOutput, TsvAndJsonAgree) {
     }
     EXPECT_GT(parts[0], 0) << "no divider of two parts";
     EXPECT_GT(parts[1], 0) << "no divider of three parts";
+}
+
+// With a yield asked, the JSON holds the share and its interval, from 0 to 1 with the share
+// inside, the spread and the budget as an object of its six sources, the same numbers as the
+// TSV's columns; a row fits exactly when the interval's lower end reaches the share asked.
+TEST(FindOutput, YieldAndBudgetReadBack) {
+    const std::vector<std::string_view> args{
+        "--uo",    "12",  "--u2",       "3.3", "--series",   "E96",   "--window", "1",
+        "--tcr",   "100", "--temp-min", "-40", "--temp-max", "85",    "--rth",    "300",
+        "--drift", "0.2", "--yield",    "95",  "--samples",  "20000", "--count",  "8"};
+    const auto lines = Lines(Output(args));
+    const ptree rows = JsonOutput(args);
+    ASSERT_EQ(rows.size(), 8U);
+    ASSERT_EQ(lines.size(), rows.size() + 1);
+    const auto column = [&lines](const char* name) {
+        const auto at = std::find(lines[0].begin(), lines[0].end(), name);
+        EXPECT_NE(at, lines[0].end()) << name;
+        return static_cast<std::size_t>(at - lines[0].begin());
+    };
+    auto row = rows.begin();
+    for (std::size_t i = 1; i < lines.size(); ++i, ++row) {
+        const ptree& o = row->second;
+        const double yield = o.get<double>("yield");
+        const double low = o.get<double>("yield_low");
+        const double high = o.get<double>("yield_high");
+        EXPECT_TRUE(0 <= low && low <= yield && yield <= high && high <= 1) << i;
+        EXPECT_EQ(o.get<bool>("fits"), low >= 0.95) << i;
+        EXPECT_EQ(Number(lines[i][column("yield")]), yield);
+        EXPECT_EQ(Number(lines[i][column("yield_low")]), low);
+        EXPECT_EQ(Number(lines[i][column("sigma_percent")]), o.get<double>("sigma_percent"));
+        const ptree& budget = o.get_child("budget");
+        ASSERT_EQ(budget.size(), 6U);
+        double largest = 0;
+        for (const auto& [source, value] : budget) {
+            const double percent = Number(value.data());
+            EXPECT_EQ(Number(lines[i][column(("budget_" + source).c_str())]), percent) << source;
+            largest = std::max(largest, percent);
+        }
+        EXPECT_EQ(budget.get<double>(o.get<std::string>("budget_largest")), largest);
+        // Every source of this request moves the output.
+        for (const char* source : {"tolerance", "temperature", "self_heating", "drift"}) {
+            EXPECT_GT(budget.get<double>(source), 0) << source;
+        }
+    }
 }
 
 // 12 V to 3.3 V with 10 kOhm across R2: the first divider is 2.2k over 910 (as the page's),

@@ -31,6 +31,21 @@ std::string Slurp(const std::string& path) {
 // after the running test, since ctest runs the tests of this program side by side. Where a
 // `sink` is given standard output goes there and is not read back: /dev/full reads as endless
 // zeros.
+// The first `count` cells of each line of a TSV text: the columns a test worked out by hand,
+// without those added after them.
+std::string FirstColumns(const std::string& tsv, std::size_t count) {
+    std::string out;
+    std::istringstream in(tsv);
+    for (std::string line; std::getline(in, line);) {
+        std::size_t end = 0;
+        for (std::size_t c = 0; c < count && end != std::string::npos; ++c) {
+            end = line.find('\t', end == 0 ? 0 : end + 1);
+        }
+        out += line.substr(0, end) + "\n";
+    }
+    return out;
+}
+
 Outcome RunProgram(const std::string& args, const std::string& sink = "") {
     const std::string stem = ::testing::TempDir() + "karvel_find_" +
                              ::testing::UnitTest::GetInstance()->current_test_info()->name();
@@ -54,7 +69,7 @@ TEST(FindProgram, WritesTabSeparatedValues) {
     const Outcome run = RunProgram("--uo 10 --u1 9 --tol 0.1 --count 2");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out,
+    EXPECT_EQ(FirstColumns(run.out, 12),
               "fits\tr1\tr2\tu_nom\tu_min\tu_max\terror_percent\tcurrent\trout\tp1\tp2\tp3\n"
               "true\t18000\t2000\t9\t8.998198558847077\t9.001798561151078\t0\t5e-04\t1800\t"
               "0.0045045045045045045\t0.0005013017619860499\t\n"
@@ -70,14 +85,20 @@ TEST(FindProgram, WritesJson) {
         RunProgram("--uo 5 --u2 1.2 --tol 0.1 --window 0.5 --three --count 1 --json");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out, "[\n"
-                       "  {\"fits\": true, \"r1\": {\"kind\": \"series\", \"parts\": [100, 7500]}, "
-                       "\"r2\": {\"kind\": \"single\", \"parts\": [2400]}, \"u_nom\": 1.2, "
-                       "\"u_min\": 1.1981769479870468, \"u_max\": 1.201824948973466, "
-                       "\"error_percent\": 0, "
-                       "\"current\": 5e-04, \"rout\": 1824, \"power\": [2.507412119635886e-05, "
-                       "0.0018768768768768769, 0.0006012251115447364]}\n"
-                       "]\n");
+    // The members worked out by hand lead; the spread and the budget follow, and no yield
+    // without --yield.
+    const std::string head =
+        "[\n"
+        "  {\"fits\": true, \"r1\": {\"kind\": \"series\", \"parts\": [100, 7500]}, "
+        "\"r2\": {\"kind\": \"single\", \"parts\": [2400]}, \"u_nom\": 1.2, "
+        "\"u_min\": 1.1981769479870468, \"u_max\": 1.201824948973466, "
+        "\"error_percent\": 0, "
+        "\"current\": 5e-04, \"rout\": 1824, \"power\": [2.507412119635886e-05, "
+        "0.0018768768768768769, 0.0006012251115447364], \"sigma_percent\": ";
+    EXPECT_EQ(run.out.substr(0, head.size()), head);
+    EXPECT_NE(run.out.find(", \"budget\": {\"tolerance\": "), std::string::npos);
+    EXPECT_NE(run.out.find("\"budget_largest\": \"tolerance\"}\n]\n"), std::string::npos);
+    EXPECT_EQ(run.out.find("yield"), std::string::npos);
 }
 
 TEST(FindProgram, RefusesBadInputWithStatusTwo) {
@@ -94,7 +115,10 @@ TEST(FindProgram, NothingFoundIsNotAnError) {
     const Outcome tsv = RunProgram("--uo 230 --u2 5 --rmax 1e4 --rating 0.063");
     EXPECT_EQ(tsv.status, 0);
     EXPECT_EQ(tsv.out,
-              "fits\tr1\tr2\tu_nom\tu_min\tu_max\terror_percent\tcurrent\trout\tp1\tp2\tp3\n");
+              "fits\tr1\tr2\tu_nom\tu_min\tu_max\terror_percent\tcurrent\trout\tp1\tp2\tp3\t"
+              "sigma_percent\tyield\tyield_low\tyield_high\tbudget_tolerance\tbudget_source\t"
+              "budget_pin\tbudget_temperature\tbudget_self_heating\tbudget_drift\t"
+              "budget_largest\n");
     EXPECT_EQ(tsv.err, "karvel-find: Нет делителей: все отброшены ограничением мощности\n");
     const Outcome json = RunProgram("--uo 230 --u2 5 --rmax 1e4 --rating 0.063 --json");
     EXPECT_EQ(json.status, 0);

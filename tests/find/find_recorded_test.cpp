@@ -87,14 +87,17 @@ std::vector<std::map<std::string, std::string>> Rows(const std::string& tsv) {
 }
 
 // Every member and element of `recorded` in `actual`, leaves compared as numbers where both
-// read as one.
+// read as one. An array holds as many elements as recorded; an object may hold members added
+// after the record.
 void ExpectHolds(const ptree& recorded, const ptree& actual, const std::string& path) {
     if (recorded.empty()) {
         EXPECT_EQ(Pieces(recorded.data()), Pieces(actual.data()))
             << path << ": " << recorded.data() << " became " << actual.data();
         return;
     }
-    ASSERT_EQ(recorded.size(), actual.size()) << path;
+    if (recorded.begin()->first.empty()) {
+        ASSERT_EQ(recorded.size(), actual.size()) << path;
+    }
     auto it = actual.begin();
     for (const auto& [key, child] : recorded) {
         if (key.empty()) { // an array's element

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "design_circuit.h"
 
+#include "design_budget.h"
 #include "design_feedback.h"
 
 #include <algorithm>
@@ -83,6 +84,11 @@ DesignCircuit MakeCircuit(const DesignRequest& q) {
     c.limit = q.limit;
     c.rout = q.rout;
     c.preferred = PreferredSize(q);
+    c.tcr = q.tcrPpm * 1e-6;
+    c.tempMin = q.tempMin;
+    c.tempMax = q.tempMax;
+    c.rth = q.rth;
+    c.drift = q.driftPercent / 100;
     if (q.mode == DesignMode::Feedback) {
         MakeFeedback(q, c);
     }
@@ -98,9 +104,18 @@ Interval SourceBand(const DesignCircuit& c) {
 }
 
 LegBands ToleranceBands(const DesignCircuit& c, double r1, double r2) {
-    const double up = 1 + c.tol;
-    const double down = 1 - c.tol;
-    return {{r1 * down, r1 * up}, {r2 * down, r2 * up}};
+    const Interval f = PartExtremes(c, 0);
+    return {{r1 * f.low, r1 * f.high}, {r2 * f.low, r2 * f.high}};
+}
+
+LegBands PartBands(const Leg& r1, const Leg& r2, const std::array<Interval, 3>& factors) {
+    const auto leg = [&factors](const Leg& l, std::size_t first) {
+        const Interval& a = factors[first];
+        const Interval& b = factors[std::min<std::size_t>(first + 1, 2)];
+        return Interval{LegValue(l.kind, l.parts[0] * a.low, l.parts[1] * b.low),
+                        LegValue(l.kind, l.parts[0] * a.high, l.parts[1] * b.high)};
+    };
+    return {leg(r1, 0), leg(r2, static_cast<std::size_t>(r1.PartCount()))};
 }
 
 double EffectiveLower(const DesignCircuit& c, double r2) {
@@ -139,20 +154,23 @@ DesignCandidate EvaluateDesign(const DesignCircuit& c, const Leg& r1, const Leg&
     const double t2 = LegValue(r2);
     const double eff = EffectiveLower(c, t2);
     d.uNom = c.feedback ? FeedbackNominal(c, t1, t2) : OutputVoltage(c, c.uo, t1, eff);
-    const Interval band = OutputBand(c, SourceBand(c), ToleranceBands(c, t1, t2));
-    d.uMin = band.low;
-    d.uMax = band.high;
+    SetBand(c, d, OutputBand(c, SourceBand(c), ToleranceBands(c, t1, t2)));
     d.error = (d.uNom - c.wanted) / c.wanted;
-    d.excess = std::max({0.0, d.uMax - c.window.max, c.window.min - d.uMin});
-    d.fits = d.excess == 0;
     d.total = TotalOf(t1, t2);
     d.current = CurrentOf(c, t1, eff);
     d.rout = RoutOf(t1, eff);
-    d.rankExcess = std::nearbyint(d.excess / c.wanted / kRankUnit);
     d.rankError = std::nearbyint(std::fabs(d.error) / kRankUnit);
     const double size = c.limitMode == LimitMode::Current ? d.current : d.total;
     d.rankSize = std::fabs(std::log(size / c.preferred));
     return d;
+}
+
+void SetBand(const DesignCircuit& c, DesignCandidate& d, Interval band) {
+    d.uMin = band.low;
+    d.uMax = band.high;
+    d.excess = std::max({0.0, d.uMax - c.window.max, c.window.min - d.uMin});
+    d.fits = d.excess == 0;
+    d.rankExcess = std::nearbyint(d.excess / c.wanted / kRankUnit);
 }
 
 namespace {

@@ -73,6 +73,14 @@ struct DesignCircuit {
     double vrefTol = 0; // fraction
     bool refAcrossR1 = false;
     double jMin = 0, jMax = 0; // amperes
+
+    // What moves each part beyond its tolerance (design_budget.h): its temperature coefficient
+    // up to `tcr` per kelvin either way, its temperature anywhere from `tempMin` to `tempMax`
+    // plus `rth` times its worst-case power (°C, K/W), and its drift up to `drift` either way.
+    double tcr = 0; // fraction per kelvin
+    double tempMin = kReferenceTemperature, tempMax = kReferenceTemperature;
+    double rth = 0;
+    double drift = 0; // fraction
 };
 
 // From a request that ValidateDesign accepts.
@@ -94,12 +102,17 @@ double OutputVoltage(const DesignCircuit& c, double uo, double r1, double r2eff)
 // its own.
 Interval SourceBand(const DesignCircuit& c);
 
-// Each leg's band with every part anywhere within +/- tol of its nominal value: the leg's
-// nominal resistance (r1, r2) times (1 -/+ tol), since a single part, a sum and a parallel pair
-// all move by exactly the factor by which all their parts move. Parts with bands of their own
-// would give a leg the band {LegValue of its parts' lows, LegValue of their highs}, a leg
-// growing with each of its parts.
+// Each leg's band with every part anywhere within its extremes without self-heating,
+// PartExtremes(c, 0) of design_budget.h ((1 -/+ tol) when nothing else moves it): the leg's
+// nominal resistance (r1, r2) times those factors, since a single part, a sum and a parallel
+// pair all move by exactly the factor by which all their parts move. Parts with bands of their
+// own (each heated by its own power) give a leg the band {LegValue of its parts' lows, LegValue
+// of their highs}, a leg growing with each of its parts: PartBands.
 LegBands ToleranceBands(const DesignCircuit& c, double r1, double r2);
+
+// Each leg's band from its parts' own bands, each part's nominal value times its factors
+// {low, high}, R1's parts first.
+LegBands PartBands(const Leg& r1, const Leg& r2, const std::array<Interval, 3>& factors);
 
 // The least and the greatest wanted output over the source's band, the legs' bands and, in
 // feedback mode, the pin current's range (design_feedback.h). The output is monotonic in each
@@ -151,10 +164,16 @@ struct DesignCandidate {
     int PartCount() const { return r1.PartCount() + r2.PartCount(); }
 };
 
-// Evaluates a divider, everything but the powers (zero here).
+// Evaluates a divider, everything but the powers (zero here), with the band of every part at
+// its extremes without self-heating. With a thermal resistance, SelfHeatedBand then widens the
+// band by each part's own heating, which needs its powers.
 // Example: Uo 10 V, wanted U2 1 V, R1 18 kOhm, R2 2 kOhm, no tolerances: uNom 1, error 0,
 // band 1..1, total 20 kOhm, current 0.5 mA, rout 1.8 kOhm.
 DesignCandidate EvaluateDesign(const DesignCircuit& c, const Leg& r1, const Leg& r2);
+
+// Sets the band and what follows from it: the excess over the window, whether it fits and
+// its ranking key.
+void SetBand(const DesignCircuit& c, DesignCandidate& d, Interval band);
 
 // The largest power each part can take over the whole tolerance box (every part and the
 // supply anywhere within their tolerances, the load fixed; in feedback mode the reference

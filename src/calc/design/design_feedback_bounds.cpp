@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "design_budget.h"
 #include "design_feedback.h"
 #include "design_search_bounds.h"
 
@@ -44,16 +45,17 @@ class Probe {
 public:
     Probe(const DesignCircuit& c, const DividerClass& k, double held)
         : c_(c), searchUpper_(k.searchUpper), held_(held), vHigh_(SourceBand(c).high),
-          jLargest_(std::max(std::fabs(c.jMin), std::fabs(c.jMax))) {}
+          jLargest_(std::max(std::fabs(c.jMin), std::fabs(c.jMax))), extremes_(PartExtremes(c, 0)) {
+    }
 
     Outputs At(double s) const {
         const double r1 = searchUpper_ ? s : held_;
         const double r2 = searchUpper_ ? held_ : s;
         const Interval band = OutputBand(c_, SourceBand(c_), ToleranceBands(c_, r1, r2));
         const double ra = c_.refAcrossR1 ? r1 : r2, rb = c_.refAcrossR1 ? r2 : r1;
-        const double rbHigh = rb * (1 + c_.tol);
+        const double rbHigh = rb * extremes_.high;
         return {FeedbackNominal(c_, r1, r2), band.low, band.high,
-                vHigh_ * (1 + rbHigh / (ra * (1 - c_.tol))) + jLargest_ * rbHigh};
+                vHigh_ * (1 + rbHigh / (ra * extremes_.low)) + jLargest_ * rbHigh};
     }
 
 private:
@@ -61,6 +63,10 @@ private:
     bool searchUpper_;
     double held_;
     double vHigh_, jLargest_;
+    // Every part's extremes without self-heating: the band the probe sees lies within every
+    // divider's real band, whose parts may heat beyond, so a condition it fails, the real band
+    // fails too.
+    Interval extremes_;
 };
 
 // One output at most (or at least) a limit.

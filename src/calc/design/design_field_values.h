@@ -5,6 +5,7 @@
 
 #include "design_fields.h"
 
+#include <limits>
 #include <type_traits>
 
 namespace karvel::field_rows {
@@ -20,11 +21,21 @@ template <typename T> std::optional<double> AsNumber(const T& v) {
 template <typename T> std::optional<double> AsNumber(const std::optional<T>& v) {
     return v ? AsNumber(*v) : std::nullopt;
 }
+// A whole number out of its type's range (or not a number at all, as a field that did not read)
+// goes to an end the field's limits refuse: the nearer one, and for an unsigned type the
+// largest, as its least, zero, may be a value in use (a seed). A plain conversion would be
+// undefined.
 template <typename T> void FromNumber(T& v, double x) {
     if constexpr (std::is_enum_v<T>) {
         v = static_cast<T>(static_cast<int>(x));
     } else if constexpr (std::is_same_v<T, bool>) {
         v = x != 0;
+    } else if constexpr (std::is_integral_v<T>) {
+        constexpr double lo = static_cast<double>(std::numeric_limits<T>::min());
+        constexpr double hi = static_cast<double>(std::numeric_limits<T>::max());
+        constexpr T below =
+            std::is_signed_v<T> ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+        v = !(x >= lo) ? below : x >= hi ? std::numeric_limits<T>::max() : static_cast<T>(x);
     } else {
         v = static_cast<T>(x);
     }

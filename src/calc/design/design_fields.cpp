@@ -100,6 +100,12 @@ std::string_view KindUnit(FieldKind kind) {
         return "Вт";
     case FieldKind::Percent:
         return "%";
+    case FieldKind::TempCoefficient:
+        return "ppm/К";
+    case FieldKind::Temperature:
+        return "°C";
+    case FieldKind::ThermalResistance:
+        return "К/Вт";
     case FieldKind::Choice:
     case FieldKind::Flag:
     case FieldKind::Count:
@@ -107,6 +113,11 @@ std::string_view KindUnit(FieldKind kind) {
         break;
     }
     return {};
+}
+
+bool KindTakesPrefix(FieldKind kind) {
+    return kind == FieldKind::Voltage || kind == FieldKind::Resistance ||
+           kind == FieldKind::Current || kind == FieldKind::Power;
 }
 
 namespace {
@@ -121,14 +132,9 @@ struct End {
     std::string unit;
 };
 
-bool Prefixed(FieldKind kind) {
-    return kind == FieldKind::Voltage || kind == FieldKind::Resistance ||
-           kind == FieldKind::Current || kind == FieldKind::Power;
-}
-
 End EndOf(double x, FieldKind kind, const NumberSeparators& seps) {
     const std::string_view unit = KindUnit(kind);
-    if (!Prefixed(kind) || x == 0) {
+    if (!KindTakesPrefix(kind) || x == 0) {
         return {FormatNumber(x, kPlain, seps), std::string(unit)};
     }
     constexpr std::array<double, 8> kSizes{1e-12, 1e-9, 1e-6, 1e-3, 1, 1e3, 1e6, 1e9};

@@ -24,9 +24,23 @@ namespace karvel {
 
 // What a field holds. A choice is an enum with a list of items; a flag is on or off; a count is
 // a whole number; a file is a list of values read from a file named on the command line; the
-// others are numbers in their base unit (a percentage in per cent). Whether a number may be
-// negative is a matter of its limits: a pin current is a current of either sign.
-enum class FieldKind { Voltage, Resistance, Current, Power, Percent, Choice, Flag, Count, File };
+// others are numbers in their base unit (a percentage in per cent, a temperature coefficient in
+// ppm/K, a temperature in °C, a thermal resistance in K/W). Whether a number may be negative is
+// a matter of its limits: a pin current is a current of either sign.
+enum class FieldKind {
+    Voltage,
+    Resistance,
+    Current,
+    Power,
+    Percent,
+    Choice,
+    Flag,
+    Count,
+    File,
+    TempCoefficient,
+    Temperature,
+    ThermalResistance
+};
 
 // How the page shows a field: a text field (with a unit label and its menu, unless it is a
 // percentage), a drop-down list, a check box, a counter, or not at all.
@@ -142,8 +156,12 @@ bool UnitFollowsChoice(const DesignFieldRow& row);
 // "--current-min" for the lower end of a current range.
 std::string_view OptionOf(DesignField field, const DesignRequest& request);
 
-// The unit symbol of a kind: "В", "Ом", "А", "Вт", "%"; empty for the others.
+// The unit symbol of a kind: "В", "Ом", "А", "Вт", "%", "ppm/К", "°C", "К/Вт"; empty for the
+// others.
 std::string_view KindUnit(FieldKind kind);
+// Whether a kind's numbers take a decimal prefix (and a text field of it a unit menu): the
+// electrical quantities do, per cent, counts and the thermal quantities do not.
+bool KindTakesPrefix(FieldKind kind);
 
 // What a field accepts, in Russian, with the caller's separators, for a refusal or a help line:
 // "от 0 до 20 %", "от 1 мкВ до 1 МВ" (a prefix chosen for each end, the unit then written with

@@ -39,6 +39,10 @@ public:
         if (!ReadNumber(text, seps_.decimal, value)) {
             return Refuse(row.field, "Не число");
         }
+        // A count in a text field (boards, a seed) would lose its fraction in the request.
+        if (row.kind == FieldKind::Count && value != std::floor(value)) {
+            return Refuse(row.field, "Не целое число");
+        }
         if (row.unit != nullptr) {
             const int unit = std::clamp(page_.*row.unit, 0, kRangeCount - 1);
             value *= DesignUnitSize(EditUnitKind(page_, row.field), unit);

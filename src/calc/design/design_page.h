@@ -82,6 +82,19 @@ struct DesignPage {
     int cbRatingDesign = 0; // 0: no rating, k: kPowerRatings[k - 1]
     bool chkThreeDesign = false;
     int spnCountDesign = kDefaultDesignCount;
+    // The error budget: numbers in their own units (ppm/K, °C, K/W, per cent, boards, a seed),
+    // none with a unit menu. The yield's share is read only with cbCriterionDesign at
+    // Criterion::Yield.
+    std::string edTcrDesign;
+    std::string edTempMinDesign;
+    std::string edTempMaxDesign;
+    std::string edRthDesign;
+    std::string edDriftDesign;
+    Criterion cbCriterionDesign = Criterion::WorstCase;
+    std::string edYieldDesign;
+    ErrorDistribution cbDistDesign = ErrorDistribution::Uniform;
+    std::string edSamplesDesign;
+    std::string edSeedDesign;
     bool operator==(const DesignPage&) const = default;
 };
 

@@ -2,10 +2,12 @@
 #pragma once
 
 #include "calc/number_separators.h"
+#include "calc/stats/tolerance_error.h"
 #include "e_series.h"
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +39,10 @@ enum class ReferenceSide { R2, R1 };
 // A for the whole range from -A to A.
 enum class PinMode { Range, Magnitude };
 
+// When a divider fits: its whole worst-case band lies within the window, or the lower end of the
+// 95 % interval of its share of good boards reaches the share asked.
+enum class Criterion { WorstCase, Yield };
+
 // One item of a choice: the enum's value, the caption of the page's list and the name the
 // command line takes (empty when the choice follows from other options, as the wanted side
 // follows from --u2 or --u1). A new item of a choice is one row here.
@@ -66,6 +72,14 @@ inline constexpr std::array<ChoiceItem, 2> kReferenceSideItems{{
 inline constexpr std::array<ChoiceItem, 2> kPinModeItems{{
     {static_cast<int>(PinMode::Range), "мин…макс", ""},
     {static_cast<int>(PinMode::Magnitude), "±", ""},
+}};
+inline constexpr std::array<ChoiceItem, 2> kCriterionItems{{
+    {static_cast<int>(Criterion::WorstCase), "худший случай", ""},
+    {static_cast<int>(Criterion::Yield), "доля годных ≥ …", ""},
+}};
+inline constexpr std::array<ChoiceItem, 2> kDistributionItems{{
+    {static_cast<int>(ErrorDistribution::Uniform), "равномерное", "uniform"},
+    {static_cast<int>(ErrorDistribution::Normal), "нормальное", "normal"},
 }};
 // The page offers only the two kinds of limit; no limit is both fields left empty.
 inline constexpr std::array<ChoiceItem, 2> kLimitModeItems{{
@@ -123,6 +137,23 @@ inline constexpr double kDefaultPartMin = 10; // ohms
 inline constexpr double kDefaultPartMax = 1e6;
 inline constexpr int kDefaultDesignCount = 20;
 
+// The error budget: each part's temperature coefficient (ppm/K), the ambient range (°C), its
+// thermal resistance to ambient (K/W), its drift over life (per cent), and the Monte Carlo run
+// that estimates the share of good boards. A seed is carried as a double by the field table, so
+// it goes up to 2^53 - 1, the last whole number every double below it can tell apart.
+inline constexpr double kReferenceTemperature = 25; // °C, where a part's value is its nominal
+inline constexpr double kMaxTcrPpm = 10000;
+inline constexpr double kMinTemperature = -273;
+inline constexpr double kMaxTemperature = 500;
+inline constexpr double kMaxThermalResistance = 10000;
+inline constexpr double kMaxDriftPercent = 20;
+inline constexpr double kDefaultYieldPercent = 99;
+inline constexpr std::int64_t kMinSamples = 1000;
+inline constexpr std::int64_t kMaxSamples = 10'000'000;
+inline constexpr std::int64_t kDefaultSamples = 100'000;
+inline constexpr std::uint64_t kDefaultSeed = 1;
+inline constexpr std::uint64_t kMaxSeed = (std::uint64_t{1} << 53) - 1;
+
 struct DesignRequest {
     double uo = kDefaultSupply;
     double uoTolPercent = 0; // 0 to kMaxSupplyTolPercent
@@ -160,6 +191,22 @@ struct DesignRequest {
     // The values on hand in ohms, ascending without repeats: when present, the parts come from
     // these (within the part range) instead of the series.
     std::optional<std::vector<double>> values;
+
+    // The error budget. A part's value is R (1 + e) (1 + a (T - 25 °C)) (1 + d), |e| within its
+    // tolerance, |a| up to `tcrPpm`, |d| up to `driftPercent`, its temperature T anywhere from
+    // `tempMin` to `tempMax` plus `rth` times its worst-case power. With Criterion::Yield a
+    // divider fits when the lower end of its yield's 95 % interval reaches `yieldPercent`; the
+    // yield is estimated from `samples` boards drawn from `seed`, the tolerance errors spread
+    // as `distribution` says (which the root-sum-square spread follows too).
+    double tcrPpm = 0;
+    double tempMin = kReferenceTemperature, tempMax = kReferenceTemperature;
+    double rth = 0;
+    double driftPercent = 0;
+    Criterion criterion = Criterion::WorstCase;
+    double yieldPercent = kDefaultYieldPercent; // above 0 and below 100
+    ErrorDistribution distribution = ErrorDistribution::Uniform;
+    std::int64_t samples = kDefaultSamples;
+    std::uint64_t seed = kDefaultSeed;
 
     bool operator==(const DesignRequest&) const = default;
 };
@@ -199,9 +246,19 @@ enum class DesignField {
     RoutMax,
     Load,
     Rating,
-    Count
+    Count,
+    Tcr,
+    TempMin,
+    TempMax,
+    Rth,
+    Drift,
+    Criterion,
+    Yield,
+    Distribution,
+    Samples,
+    Seed
 };
-inline constexpr int kDesignFieldCount = 32;
+inline constexpr int kDesignFieldCount = 42;
 
 // One refused field and why, in Russian, for the field's tooltip or an error message.
 struct DesignRefusal {

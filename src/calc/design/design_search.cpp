@@ -2,6 +2,7 @@
 #include "design_search.h"
 
 #include "calc/number_separators.h"
+#include "design_budget.h"
 #include "design_legs.h"
 #include "design_pairs.h"
 #include "design_rank.h"
@@ -235,12 +236,20 @@ void DividerSearch::Examine(const DividerClass& k, std::size_t heldAt, std::size
     if (full && !RanksBefore(d, kept_.front())) {
         return;
     }
-    if (request_.rating) {
+    // Each part's own heating only widens the band, so a divider that did not rank before the
+    // worst kept one without it cannot with it; with it, it is judged again.
+    if (request_.rating || c_.rth > 0) {
         d.power = WorstCasePowers(c_, r1, r2);
-        if (*std::max_element(d.power.begin(), d.power.end()) > *request_.rating) {
-            ++result_.removed.power;
+    }
+    if (c_.rth > 0) {
+        SetBand(c_, d, SelfHeatedBand(c_, d));
+        if (full && !RanksBefore(d, kept_.front())) {
             return;
         }
+    }
+    if (request_.rating && *std::max_element(d.power.begin(), d.power.end()) > *request_.rating) {
+        ++result_.removed.power;
+        return;
     }
     if (full) {
         std::pop_heap(kept_.begin(), kept_.end(), RanksBefore);
@@ -252,12 +261,68 @@ void DividerSearch::Examine(const DividerClass& k, std::size_t heldAt, std::size
 
 } // namespace
 
-DesignResult FindDividers(const DesignRequest& request, std::stop_token stop) {
+int YieldPoolSize(int count) {
+    constexpr int kPoolFactor = 4;
+    constexpr int kPoolExtra = 20;
+    return std::min(std::max(count * kPoolFactor, count + kPoolExtra),
+                    std::max(count, kMaxDesignCount));
+}
+
+DesignResult FindWorstCase(const DesignRequest& request, std::stop_token stop) {
     if (!ValidateDesign(request, NumberSeparators{}).empty()) {
         throw std::invalid_argument("FindDividers: the request has refused fields");
     }
-    DividerSearch search(request, std::move(stop));
-    return search.Run();
+    DesignRequest pool = request;
+    if (request.criterion == Criterion::Yield) {
+        pool.count = YieldPoolSize(request.count);
+    }
+    DividerSearch search(pool, std::move(stop));
+    DesignResult result = search.Run();
+    const DesignCircuit c = MakeCircuit(request);
+    for (const DesignCandidate& d : result.candidates) {
+        result.statistics.push_back({BudgetOf(c, request.distribution, d), std::nullopt});
+    }
+    return result;
+}
+
+void AddYields(const DesignRequest& request, DesignResult& result, std::stop_token stop) {
+    if (request.criterion != Criterion::Yield || result.cancelled) {
+        return;
+    }
+    std::vector<RowYield> yields = EstimateRowYields(request, result.candidates, stop);
+    if (yields.size() != result.candidates.size()) {
+        result = DesignResult{};
+        result.cancelled = true;
+        return;
+    }
+    // The yield decides what fits; a row that fits ranks among the fitting ones by its parts,
+    // error, size and band, whatever its worst-case band leaves of the window.
+    std::vector<std::size_t> order(yields.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        DesignCandidate& d = result.candidates[i];
+        d.fits = FitsByYield(request, yields[i].estimate);
+        d.rankExcess = d.fits ? 0 : d.rankExcess;
+        result.statistics[i].yield = std::move(yields[i]);
+        order[i] = i;
+    }
+    std::stable_sort(order.begin(), order.end(), [&result](std::size_t a, std::size_t b) {
+        return RanksBefore(result.candidates[a], result.candidates[b]);
+    });
+    order.resize(std::min(order.size(), static_cast<std::size_t>(request.count)));
+    DesignResult sorted;
+    sorted.removed = result.removed;
+    sorted.examined = result.examined;
+    for (const std::size_t i : order) {
+        sorted.candidates.push_back(result.candidates[i]);
+        sorted.statistics.push_back(std::move(result.statistics[i]));
+    }
+    result = std::move(sorted);
+}
+
+DesignResult FindDividers(const DesignRequest& request, std::stop_token stop) {
+    DesignResult result = FindWorstCase(request, stop);
+    AddYields(request, result, std::move(stop));
+    return result;
 }
 
 std::string DesignEmptyReason(const DesignRequest& request, const DesignResult& result) {

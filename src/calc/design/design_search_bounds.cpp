@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "design_search_bounds.h"
 
+#include "design_budget.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -15,9 +17,10 @@ namespace {
 // found by two binary searches.
 //
 // The key of a divider that could still enter the list is bounded through v alone. At a
-// corner where all its parts move by (1 +/- t) the upper leg moves by exactly that factor, and
-// so does the lower leg without a load; with a load across it the lower leg moves by less,
-// but never against its parts. Hence, with aHi and aLo set in the constructor,
+// corner where all its parts move by (1 +/- t) (or by their temperature and drift besides, as
+// far as every part moves at least, design_budget.h) the upper leg moves by exactly that factor,
+// and so does the lower leg without a load; with a load across it the lower leg moves by less, but
+// never against its parts. Hence, with aHi and aLo set in the constructor,
 //   uMax >= Uo (1 + tUo) / (1 + aHi v)   and   uMin <= Uo (1 - tUo) / (1 + aLo v),
 // so a band leaves the window by at least max(0, that bound on uMax - max, min - that bound on
 // uMin), which grows as v leaves one interval: ExcessRegion gives the v with bound <= E. An
@@ -59,7 +62,10 @@ public:
         // The guaranteed relative moves of the legs at the corners (see above): the upper leg
         // moves by (1 +/- t); the lower leg by as much without a load, at least not backwards
         // with one. aHi = (other leg down) / (output leg up), aLo = (other up) / (output down).
-        const double up = 1 + c_.tol, down = 1 - c_.tol;
+        // Every part reaches at least its extremes without self-heating (PartExtremes with no
+        // power); its own heating only widens them, so the bound holds for every part.
+        const Interval f = PartExtremes(c_, 0);
+        const double up = f.high, down = f.low;
         const double lowerUp = c_.load > 0 ? 1 : up, lowerDown = c_.load > 0 ? 1 : down;
         aHi_ = c_.wantU1 ? lowerDown / up : down / lowerUp;
         aLo_ = c_.wantU1 ? lowerUp / down : up / lowerDown;

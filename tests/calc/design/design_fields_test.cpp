@@ -76,7 +76,7 @@ TEST(DesignFields, EachControlHasItsOwnPageMember) {
         SCOPED_TRACE(std::string(row.name));
         if (row.control == FieldControl::Edit) {
             ASSERT_NE(row.text, nullptr);
-            EXPECT_EQ(row.unit == nullptr, row.kind == FieldKind::Percent);
+            EXPECT_EQ(row.unit == nullptr, !KindTakesPrefix(row.kind));
             EXPECT_EQ(row.unit == nullptr, row.unitLabel.empty());
             DesignPage page;
             page.*row.text = "marked";
@@ -116,12 +116,12 @@ TEST(DesignFields, DefaultsAreTheRequestsOwn) {
         }
         // A field with neither a default nor leave to stay empty must be typed on the command
         // line; that is the supply or the reference and the wanted voltage, and the window's
-        // limits or the pin current's magnitude once asked.
+        // limits, the pin current's magnitude or the share of good boards once asked.
         const bool required = !row.fallback && !row.optional && row.kind != FieldKind::Flag &&
                               !row.options[0].name.empty();
-        const std::set<DesignField> kRequired{DesignField::Uo,        DesignField::Vref,
-                                              DesignField::Wanted,    DesignField::Pin,
-                                              DesignField::WindowMin, DesignField::WindowMax};
+        const std::set<DesignField> kRequired{
+            DesignField::Uo,        DesignField::Vref,      DesignField::Wanted, DesignField::Pin,
+            DesignField::WindowMin, DesignField::WindowMax, DesignField::Yield};
         EXPECT_EQ(required, kRequired.contains(row.field)) << row.name;
     }
 }
@@ -132,9 +132,12 @@ TEST(DesignFields, NamesAreThoseOfThePageControls) {
     std::set<std::string_view> options;
     constexpr std::array<std::string_view, 5> kPrefixes{"", "ed", "cb", "chk", "spn"};
     for (const DesignFieldRow& row : DesignFields()) {
-        // A field the page does not show yet has no control and so no name.
+        // A field the page does not show yet has no control; it may carry the names its
+        // control will have, and has no unit label.
         if (row.control == FieldControl::None) {
-            EXPECT_TRUE(row.name.empty() && row.caption.empty() && row.unitLabel.empty())
+            EXPECT_TRUE(row.unitLabel.empty()) << row.name;
+            EXPECT_TRUE(row.name.empty() ||
+                        (row.name.ends_with("Design") && names.insert(row.name).second))
                 << row.name;
         } else {
             EXPECT_TRUE(row.name.starts_with(kPrefixes[static_cast<int>(row.control)])) << row.name;
@@ -175,6 +178,11 @@ TEST(DesignFields, LimitsInWords) {
         {DesignField::Tol, &kComma, "; ", "", "0,1; 0,25; 0,5; 1; 2; 5; 10; 20 %"},
         {DesignField::Rating, &kPoint, ", ", " или ", "0.063, 0.1, 0.125, 0.25, 0.5, 1 или 2 Вт"},
         {DesignField::Three, &kComma, "; ", "", ""},
+        {DesignField::Tcr, &kComma, "; ", "", "от 0 до 10000 ppm/К"},
+        {DesignField::TempMin, &kComma, "; ", "", "от -273 до 500 °C"},
+        {DesignField::Rth, &kPoint, "; ", "", "от 0 до 10000 К/Вт"},
+        {DesignField::Yield, &kComma, "; ", "", "больше 0 и меньше 100 %"},
+        {DesignField::Seed, &kComma, "; ", "", "от 0 до 9007199254740991"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(LimitsText(FieldRow(c.field), *c.seps, c.separator, c.last), c.text);

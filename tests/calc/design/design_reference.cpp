@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "design_reference.h"
 
+#include "calc/design/design_budget.h"
 #include "calc/design/design_rank.h"
 
 #include <algorithm>
@@ -63,6 +64,7 @@ Reference RankEverything(const DesignRequest& q) {
                 continue;
             }
             d.power = WorstCasePowers(c, r1, r2);
+            SetBand(c, d, SelfHeatedBand(c, d));
             if (q.rating && *std::max_element(d.power.begin(), d.power.end()) > *q.rating) {
                 ++ref.removed.power;
                 continue;

@@ -239,6 +239,41 @@ std::vector<RefusalCase> Cases() {
          },
          {}},
         {"ListLongWithTwoParts", [](auto& q) { q.values = Evenly(100000); }, {}},
+        // The error budget's fields.
+        {"TcrNegative",
+         [](auto& q) { q.tcrPpm = -1; },
+         {{F::Tcr, "ТКС должен быть от 0 до 10000 ppm/К"}}},
+        {"TemperatureBelowAbsoluteZero",
+         [](auto& q) { q.tempMin = -274; },
+         {{F::TempMin, "Температура должна быть от -273 до 500 °C"}}},
+        {"TemperatureRangeReversed",
+         [](auto& q) {
+             q.tempMin = 85;
+             q.tempMax = -40;
+         },
+         {{F::TempMin, "Минимум больше максимума"}}},
+        {"TemperatureRangeOnePoint", [](auto& q) { q.tempMin = q.tempMax = 500; }, {}},
+        {"ThermalResistanceTooHigh",
+         [](auto& q) { q.rth = 10001; },
+         {{F::Rth, "Тепловое сопротивление должно быть от 0 до 10000 К/Вт"}}},
+        {"DriftTooHigh",
+         [](auto& q) { q.driftPercent = 20.5; },
+         {{F::Drift, "Уход должен быть от 0 до 20 %"}}},
+        {"YieldOfAll",
+         [](auto& q) {
+             q.criterion = Criterion::Yield;
+             q.yieldPercent = 100;
+         },
+         {{F::Yield, "Доля годных должна быть больше 0 и меньше 100 %"}}},
+        // The share is not judged while the worst case decides.
+        {"YieldUnused", [](auto& q) { q.yieldPercent = 100; }, {}},
+        {"SamplesTooFew",
+         [](auto& q) { q.samples = 999; },
+         {{F::Samples, "Число плат должно быть от 1000 до 10000000"}}},
+        {"SeedBeyondDoubles",
+         [](auto& q) { q.seed = kMaxSeed + 1; },
+         {{F::Seed, "Начальное число должно быть от 0 до 9007199254740991"}}},
+        {"SeedLargest", [](auto& q) { q.seed = kMaxSeed; }, {}},
         // Every field is judged on its own, in the order of DesignField.
         {"SeveralAtOnce",
          [](auto& q) {
