@@ -7,6 +7,9 @@ set -euo pipefail
 packages=(
     # build
     cmake ninja-build g++ pkg-config
+    # the linker of the sanitizer, software-arithmetic and fuzz builds: their many test programs
+    # link in a fraction of the time and I/O the default linker takes
+    lld
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
     # Qt's own texts (context menus, standard buttons) in Russian, loaded at start-up
     qt6-translations-l10n

@@ -17,14 +17,43 @@ step() {
     step_start=$SECONDS
 }
 scripts/deps.sh
-step "Karvel, its tests and benchmarks built under the sanitizers; every test"
+step "Karvel, its tests and benchmarks built under the sanitizers"
+cmake --preset asan >/dev/null
+cmake --build --preset asan
+
+# The window tests under the sanitizers spend much of their time waiting on timers, windows and
+# child programs, so the other three builds go on meanwhile at a lower priority, which leaves
+# the tests the cores whenever they want them. They run in a process group of their own, ended
+# with it if the command stops early; their output is kept apart and shown when they are done,
+# and a failed build fails the command there.
+others_log=build/other-builds.log
+mkdir -p build
+setsid nice -n 10 bash -c 'set -e
+    cmake --preset soft >/dev/null
+    cmake --build --preset soft --target karvel_calc_tests
+    cmake --preset arm64 >/dev/null
+    cmake --build --preset arm64
+    cmake --preset fuzz >/dev/null
+    cmake --build --preset fuzz' </dev/null >"$others_log" 2>&1 &
+others=$!
+trap 'kill -- "-$others" 2>/dev/null || true' EXIT
+
+step "Every test under the sanitizers (the other builds beside them)"
 scripts/sanitize.sh
+step "The rest of the other builds: software arithmetic, arm64, fuzzers"
+others_status=0
+wait "$others" || others_status=$?
+trap - EXIT
+cat "$others_log"
+if [ "$others_status" -ne 0 ]; then
+    echo "A build above failed" >&2
+    exit "$others_status"
+fi
+
 # The identity test above already holds the software arithmetic to the x87 one case by case;
 # here the core's own suite runs on it.
 step "The core's tests with the software arithmetic forced"
-cmake --preset soft >/dev/null
-cmake --build --preset soft --target karvel_calc_tests
-build/soft/tests/calc/karvel_calc_tests
+ctest --preset soft --tests-regex '^karvel_calc_tests_shard' --parallel "$(nproc)"
 step "The core's tests on arm64"
 scripts/arm64.sh
 step "The fuzzers"
