@@ -53,7 +53,7 @@ fi
 # The identity test above already holds the software arithmetic to the x87 one case by case;
 # here the core's own suite runs on it.
 step "The core's tests with the software arithmetic forced"
-ctest --preset soft --tests-regex '^karvel_calc_tests_shard' --parallel "$(nproc)"
+ctest --preset soft --tests-regex '^karvel_calc_tests_' --parallel "$(nproc)"
 step "The core's tests on arm64"
 scripts/arm64.sh
 step "The fuzzers"
