@@ -83,8 +83,11 @@ constexpr std::array<FindColumn, 23> kFindColumns{{
     {"error_percent", K::Percent, "отклонение u_nom от нужного, со знаком",
      "How far u_nom lies from the wanted voltage, signed, in per cent of it.",
      [](const DesignCandidate& d, const S&) { return ErrorPercentText(d); }},
-    {"current", K::Current, "ток от источника при номиналах",
-     "The current drawn from the supply with every part at its value.", NumberCell<&C::current>},
+    {"current", K::Current,
+     "ток делителя при номиналах (в режиме обратной связи Vref на резисторе с опорным)",
+     "The divider's current with every part at its value (in feedback mode, Vref over the resistor "
+     "across it).",
+     NumberCell<&C::current>},
     {"rout", K::Resistance,
      "выходное сопротивление R1 ∥ R2 ∥ нагрузка (--load):\n"
      "2200 ∥ 910 ∥ 10000 = 604.8",

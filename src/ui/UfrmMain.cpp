@@ -114,6 +114,7 @@ void TfrmMain::CreatePages(const NumberSeparators& separators) {
     tsDesign = new TDesignPage(separators);
     AddPage(tsDesign, QStringLiteral("Поиск"));
     connect(pcMain, &QTabWidget::currentChanged, this, &TfrmMain::pcMainChange);
+    connect(tsDesign, &TDesignPage::TableShown, this, &TfrmMain::DesignTableShown);
     // "В расчет" enters the divider into the calculation page, which is then shown with the
     // focus where an entry starts.
     connect(tsDesign, &TDesignPage::CarryRequested, this, [this](const DesignCarry& carry) {

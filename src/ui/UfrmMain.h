@@ -81,6 +81,7 @@ private:
     void pcMainChange(int index);
     void ShowDesignSize();
     void ShowFixedSize();
+    void DesignTableShown();
     QSize FitScreen(QSize size, QSize least) const;
     void KeepOnScreen();
     void SaveDesignSize();

@@ -92,6 +92,28 @@ void TfrmMain::ShowDesignSize() {
     KeepOnScreen();
 }
 
+// A window still at its opening size grows, within the screen, to what the page needs for a
+// wider table (a regulator's output names its columns longer; legs of two parts are wider),
+// so that every column stays in sight as it did at the opening. A size the user chose is
+// theirs, and the window never shrinks on its own.
+void TfrmMain::DesignTableShown() {
+    if (!FDesignSizeShown || size() != FDesignOpening) {
+        return;
+    }
+    tsDesign->layout()->activate();
+    // The page's hint, and the table's own: the picture beside it may hold width the table's
+    // columns need.
+    const QSize grown = (size() + tsDesign->sizeHint() - tsDesign->size())
+                            .expandedTo(size() + QSize(tsDesign->TableWidthShort(), 0));
+    const QSize need = FitScreen(grown, minimumSize()).expandedTo(size());
+    if (need == size()) {
+        return;
+    }
+    FDesignOpening = need;
+    resize(need);
+    KeepOnScreen();
+}
+
 // Back to the fixed size, keeping the window's corner where it is.
 void TfrmMain::ShowFixedSize() {
     FDesignSizeShown = false;

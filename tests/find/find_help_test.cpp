@@ -41,7 +41,7 @@ TEST(FindHelp, UsageLines) {
     }
     // Options too wide for their column put their text on the next line.
     EXPECT_NE(usage.find("  --total-min Ом | --current-min А\n                        нижняя "
-                         "граница R1 + R2 или тока от источника\n"),
+                         "граница R1 + R2 или тока делителя\n"),
               std::string::npos);
 }
 

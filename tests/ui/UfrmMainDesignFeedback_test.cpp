@@ -101,6 +101,7 @@ void UfrmMainDesignTest::feedbackIsNotCarried() {
     auto* carry = Design().Find<QPushButton>("btnCarryDesign");
     QVERIFY(!carry->isEnabled());
     QVERIFY(carry->toolTip().contains(QString::fromUtf8("нет опорного напряжения")));
+    QVERIFY(Design().Status().contains(QString::fromUtf8("нет опорного напряжения")));
     QTest::keyClick(Design().Table(), Qt::Key_Return);
     Design().DoubleClickRow(0);
     QCOMPARE(Calc().Find<QTabWidget>("pcMain")->currentWidget(), Design().Find("tsDesign"));
@@ -111,6 +112,7 @@ void UfrmMainDesignTest::feedbackIsNotCarried() {
     Design().SelectRow(0);
     QVERIFY(carry->isEnabled());
     QVERIFY(carry->toolTip().isEmpty());
+    QVERIFY(!Design().Status().contains(QString::fromUtf8("нет опорного напряжения")));
 }
 
 // The page typed as a user would gives the rows karvel-find gives for the same task: the two

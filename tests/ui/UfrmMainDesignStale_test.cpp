@@ -4,9 +4,12 @@
 // between two fields marks the one typed last; the counter takes a number beyond its limit and
 // refuses it where it shows.
 #include "UfrmMainDesign_test.h"
+#include "palettes.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHash>
+#include <QScopeGuard>
 #include <QSpinBox>
 
 using namespace karvel;
@@ -29,6 +32,30 @@ bool ResultsStale(const DesignDriver& design) {
     return !design.Table()->isEnabled() && !design.Find("imgBandsDesign")->isEnabled() &&
            !design.Find("btnCarryDesign")->isEnabled() &&
            !design.Find("btnCopyDesign")->isEnabled();
+}
+
+// The strongest contrast in a control's picture against its most common colour, its face: that
+// of its text, as a reader sees it against the face.
+double TextContrast(const QImage& picture) {
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            ++counts[picture.pixel(x, y)];
+        }
+    }
+    QRgb face = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            face = it.key();
+        }
+    }
+    double strongest = 1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        strongest = std::max(strongest, Contrast(it.key(), face));
+    }
+    return strongest;
 }
 
 } // namespace
@@ -68,6 +95,40 @@ void UfrmMainDesignTest::refusedFieldLeavesResultsStale() {
     QVERIFY(Design().Find("btnCarryDesign")->isEnabled());
     QVERIFY(Design().Status().startsWith(Utf("Показаны лучшие 20 (предел «Строк»), в окне: ")));
     QVERIFY(Design().Rows() != rows);
+}
+
+void UfrmMainDesignTest::greyedResultsLookGrey_data() {
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << QApplication::style()->standardPalette();
+    QTest::newRow("Fusion dark") << FusionDark();
+    QTest::newRow("darker buttons") << DarkerButtons();
+    QTest::newRow("high contrast") << HighContrast();
+}
+
+// Greyed must look grey under every palette, also those that give disabled text the colour of
+// enabled text (the dark one commonly given to Fusion does): the button that cannot carry has
+// its caption stand out clearly less than when it can, and the stale table is drawn otherwise
+// than the live one.
+void UfrmMainDesignTest::greyedResultsLookGrey() {
+    QFETCH(QPalette, palette);
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+    QApplication::setPalette(palette);
+    QVERIFY(Design().Run(Steps({"type edWantedDesign 1"})));
+    Design().SelectRow(0);
+    auto* carry = Design().Find<QPushButton>("btnCarryDesign");
+    QVERIFY(carry->isEnabled());
+    const QImage liveButton = carry->grab().toImage();
+    const QImage liveTable = Design().Table()->grab().toImage();
+
+    QTest::keyClick(Design().Find<QLineEdit>("edWantedDesign"), Qt::Key_5);
+    QVERIFY(Design().Idle());
+    QVERIFY(ResultsStale(Design()));
+    const double live = TextContrast(liveButton);
+    const double grey = TextContrast(carry->grab().toImage());
+    QVERIFY2(grey < 0.7 * live, qPrintable(QStringLiteral("%1 against %2").arg(grey).arg(live)));
+    QVERIFY(Design().Table()->grab().toImage() != liveTable);
+    SavePicture(Calc().Window(), QStringLiteral("stale-%1").arg(QTest::currentDataTag()));
 }
 
 // A search that runs a while greys the results it is about to replace, with its sign on the

@@ -50,6 +50,8 @@ private slots:
 
     void refusedFieldLeavesResultsStale();
     void longSearchShowsResultsStale();
+    void greyedResultsLookGrey_data();
+    void greyedResultsLookGrey();
     void typedFieldIsMarked_data();
     void typedFieldIsMarked();
     void counterBeyondLimitIsRefused();

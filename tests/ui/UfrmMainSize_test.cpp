@@ -75,6 +75,7 @@ private slots:
     void otherPagesKeepSizeAndPixels();
     void sizeKeptForTheRunAndTheNextStart();
     void keptSizeStaysOnScreen();
+    void widerTableGrowsTheOpeningWindow();
 
 private:
     QWidget& Window() { return calc_->Window(); }
@@ -109,6 +110,43 @@ void MainSizeTest::opensShowingTheTable() {
                  columnsEnd);
     }
     SavePicture(Window(), QStringLiteral("opening"));
+}
+
+namespace {
+
+// Whether every column of the table lies within its viewport, without a scroll bar.
+bool EveryColumnInSight(const DesignDriver& design) {
+    QTableView* table = design.Table();
+    const int last = design.Model()->columnCount() - 1;
+    return !table->horizontalScrollBar()->isVisible() &&
+           table->columnViewportPosition(last) + table->columnWidth(last) <=
+               table->viewport()->width();
+}
+
+} // namespace
+
+// A table wider than the opening one (a regulator's output names its columns longer) grows the
+// window still at its opening size to keep every column in sight; a size the user chose stays.
+void MainSizeTest::widerTableGrowsTheOpeningWindow() {
+    QVERIFY(design_->Show());
+    const QSize opening = Window().size();
+    const QStringList feedback{"choose cbModeDesign 1", "type edVrefTolDesign 1",
+                               "type edWantedDesign 3.3", "type edWindowDesign 3",
+                               "choose cbSeriesDesign 5"};
+    QVERIFY(design_->Run(feedback));
+    QVERIFY(Window().width() >= opening.width() && Window().height() >= opening.height());
+    QVERIFY(OnScreen(Window()));
+    if (Window().devicePixelRatioF() == 1) {
+        QTRY_VERIFY(EveryColumnInSight(*design_));
+    }
+    SavePicture(Window(), QStringLiteral("feedback-opening"));
+
+    QVERIFY(design_->Run(QStringLiteral("choose cbModeDesign 0")));
+    const QSize chosen = opening - QSize(40, 30);
+    Window().resize(chosen);
+    QTRY_COMPARE(Window().size(), chosen);
+    QVERIFY(design_->Run(QStringLiteral("choose cbModeDesign 1")));
+    QCOMPARE(Window().size(), chosen);
 }
 
 // A larger window gives the table its rows and the picture its width; the schematic and the two

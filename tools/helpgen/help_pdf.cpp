@@ -103,8 +103,16 @@ bool MoveSplitParagraph(const QTextBlock& block, double pageHeight) {
     while (IsCode(block) && last.next().isValid() && IsCode(last.next())) {
         last = last.next();
     }
-    if (LinePage(block, false, pageHeight) == LinePage(last, true, pageHeight) ||
-        block.blockFormat().pageBreakPolicy() != QTextFormat::PageBreak_Auto) {
+    if (block.blockFormat().pageBreakPolicy() != QTextFormat::PageBreak_Auto) {
+        return false;
+    }
+    // A first line that the layout leaves starting above the top of the page it belongs to (it
+    // may, by a pixel or two, after a table) is drawn at the foot of the page before as well.
+    const int first = LinePage(block, false, pageHeight);
+    if (LineTop(block, false) < first * pageHeight) {
+        return BreakBefore(block);
+    }
+    if (first == LinePage(last, true, pageHeight)) {
         return false;
     }
     return BreakBefore(block);

@@ -88,7 +88,10 @@ constexpr std::array<DataColumn, 19> kDataColumns{{
 
 std::string DesignTableData(const DesignRequest& request, const DesignResult& result,
                             const NumberSeparators& seps) {
-    const std::string wanted = request.side == WantedSide::U1 ? "U1" : "U2";
+    // The regulator's output in feedback mode, as the page's table names it.
+    const std::string wanted = request.mode == DesignMode::Feedback ? "Vout"
+                               : request.side == WantedSide::U1     ? "U1"
+                                                                    : "U2";
     std::vector<std::string> cells;
     for (const DataColumn& column : kDataColumns) {
         cells.push_back((column.wanted ? wanted : "") + std::string(column.caption));

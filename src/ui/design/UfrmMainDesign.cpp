@@ -96,6 +96,7 @@ void TDesignPage::Build() {
         return;
     }
     FBuilt = true;
+    KeepDisabledApart();
     auto* body = new QWidget(this);
     body->setObjectName(QStringLiteral("pnlDesign"));
     auto* outer = new QVBoxLayout(this);

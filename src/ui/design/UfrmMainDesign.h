@@ -74,15 +74,25 @@ public:
     // Builds the page's controls and fills its table with the start request's dividers, if not
     // done yet: when it is first shown, or before the window measures it for its size.
     void Build();
+    // How much narrower the table is than its columns need, in pixels; 0 when every one is in
+    // sight.
+    int TableWidthShort() const;
 
 signals:
     // "В расчет" on a divider of two single parts.
     void CarryRequested(const karvel::DesignCarry& carry);
+    // A table has been shown: what the page needs may have grown with its columns (a regulator's
+    // output, a leg of two parts).
+    void TableShown();
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Disabled text apart from enabled text under palettes that give both one colour
+    // (UfrmMainDesignResults.cpp).
+    void KeepDisabledApart();
     // Building: the page and its results (UfrmMainDesign.cpp), the two tabs
     // (UfrmMainDesignTabs.cpp). A field's control is created under the name the core's field
     // table gives it, with its unit label after it.
@@ -158,6 +168,7 @@ private:
 
     NumberSeparators FSeparators;
     bool FBuilt = false;
+    bool FSettingPalette = false;
     // The field the user typed in last, for the checks between two fields, and why the fields
     // cannot be used now (empty when they can), for the status line.
     std::optional<DesignField> FTypedLast;

@@ -12,16 +12,25 @@
 #include "util/utf8_text.h"
 
 #include <QClipboard>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
+#include <array>
+#include <utility>
 
 namespace karvel {
 namespace {
 
 const char* const kBusy = "Идет поиск…";
 const char* const kThreeParts = "Делитель из трех резисторов не переносится на страницу «Расчет»";
+// On the status line beside the count while a regulator's feedback is shown, so that the grey
+// button says why without a pointer over it.
+const char* const kNoCarryFeedback = "«В расчет» недоступно: на странице «Расчет» нет опорного "
+                                     "напряжения";
 const char* const kNoReference = "Делитель обратной связи не переносится на страницу «Расчет»: "
                                  "у нее нет опорного напряжения и тока вывода";
 
@@ -72,6 +81,12 @@ void TDesignPage::Found(const DesignRequest& request, const DesignResult& result
         tblDesign->selectRow(0);
     }
     ShowResultsState();
+    emit TableShown();
+}
+
+int TDesignPage::TableWidthShort() const {
+    return tblDesign->isVisible() ? std::max(0, tblDesign->sizeHint().width() - tblDesign->width())
+                                  : 0;
 }
 
 // Each row's band with the table's text of it for its tool tip, and the window with its numbers.
@@ -113,8 +128,13 @@ void TDesignPage::ShowResultsState() {
         lblStatusDesign->setText(FRefusal);
     } else if (FBusyShown) {
         lblStatusDesign->setText(QString::fromUtf8(kBusy));
+    } else if (empty) {
+        lblStatusDesign->setText(QString());
+    } else if (FShownRequest.mode == DesignMode::Feedback) {
+        lblStatusDesign->setText(found + QStringLiteral("; ") +
+                                 QString::fromUtf8(kNoCarryFeedback));
     } else {
-        lblStatusDesign->setText(empty ? QString() : found);
+        lblStatusDesign->setText(found);
     }
     SelectionChange();
 }
@@ -172,6 +192,43 @@ void TDesignPage::tblDesignDblClick(const QModelIndex& /*index*/) {
 void TDesignPage::imgBandsDesignClick(int row) {
     tblDesign->setFocus(Qt::MouseFocusReason);
     tblDesign->selectRow(row);
+}
+
+// Some palettes, the dark one commonly given to Fusion among them, give disabled text the colour
+// of enabled text, and Fusion draws a disabled button's bevel as an enabled one's: the greyed
+// results of a refused field and a button that cannot be pressed would look live. Under such a
+// palette this page takes disabled text halfway between the text and its ground; any other
+// palette it follows as it is. Only the three roles are the page's own, so the rest still
+// follows the window when the palette changes.
+void TDesignPage::KeepDisabledApart() {
+    const QPalette inherited =
+        parentWidget() != nullptr ? parentWidget()->palette() : QGuiApplication::palette();
+    QPalette own = inherited;
+    own.setResolveMask(0);
+    const std::array<std::pair<QPalette::ColorRole, QPalette::ColorRole>, 3> roles{{
+        {QPalette::WindowText, QPalette::Window},
+        {QPalette::Text, QPalette::Base},
+        {QPalette::ButtonText, QPalette::Button},
+    }};
+    for (const auto& [text, ground] : roles) {
+        const QColor live = inherited.color(QPalette::Active, text);
+        if (inherited.color(QPalette::Disabled, text) == live) {
+            const QColor under = inherited.color(QPalette::Active, ground);
+            own.setColor(QPalette::Disabled, text,
+                         QColor((live.red() + under.red()) / 2, (live.green() + under.green()) / 2,
+                                (live.blue() + under.blue()) / 2));
+        }
+    }
+    FSettingPalette = true;
+    setPalette(own);
+    FSettingPalette = false;
+}
+
+void TDesignPage::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && !FSettingPalette) {
+        KeepDisabledApart();
+    }
 }
 
 } // namespace karvel

@@ -86,6 +86,20 @@ TEST(DesignTableData, WholeTable) {
     q.partMax = 1e4;
     q.rating = 0.063;
     EXPECT_EQ(DesignTableData(q, FindDividers(q), kPoint), header);
+    // A regulator's feedback names its output as the page's table does, whatever side the
+    // divider's fields were left at.
+    q.mode = DesignMode::Feedback;
+    q.vref = 0.8;
+    q.wanted = 3.3;
+    q.partMax = 1e6;
+    q.rating.reset();
+    const std::string data = DesignTableData(q, FindDividers(q), kPoint);
+    EXPECT_EQ(data.substr(0, data.find('\n')),
+              "В окне\tR1, Ом\tR2, Ом\tVout, В\tОшибка, %\tVout мин, В\tVout макс, В\t"
+              "Ток, мА\tRвых, Ом\tR1 соединение\tR1.1, Ом\tR1.2, Ом\t"
+              "R2 соединение\tR2.1, Ом\tR2.2, Ом\tP R1.1, мВт\tP R1.2, мВт\t"
+              "P R2.1, мВт\tP R2.2, мВт");
+    EXPECT_NE(data.find("\nда\t"), std::string::npos);
 }
 
 class DesignTableDataTest : public ::testing::TestWithParam<NumberSeparators> {};
