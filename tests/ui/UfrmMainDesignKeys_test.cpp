@@ -216,5 +216,5 @@ void UfrmMainDesignTest::mnemonicsDoNotClash() {
                  qPrintable(owners.value(key) + QStringLiteral(" and ") + text));
         owners.insert(key, text);
     }
-    QCOMPARE(owners.size(), 22); // 21 on the page, "&Справка..." on the frame
+    QCOMPARE(owners.size(), 29); // 28 on the page, "&Справка..." on the frame
 }

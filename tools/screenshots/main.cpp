@@ -116,6 +116,32 @@ bool SaveFeedbackPage(QWidget& main, QTabWidget* pages, const QDir& folder) {
     return searched && Save(&main, folder, QStringLiteral("main-design-feedback.png"));
 }
 
+// The designer page with a yield asked, on its tab of temperature and spread: a divider from
+// 12 V to 3.3 V within 1 %, E96 at 1 %, 50 ppm/K from -40 to 85 °C, 99 % of boards good.
+bool SaveYieldPage(QWidget& main, QTabWidget* pages, const QDir& folder) {
+    pages->setCurrentIndex(2);
+    const auto type = [&main](const char* name, const char* text) {
+        auto* edit = main.findChild<QLineEdit*>(QLatin1String(name));
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromLatin1(text));
+    };
+    const auto choose = [&main](const char* name, int index) {
+        main.findChild<QComboBox*>(QLatin1String(name))->setCurrentIndex(index);
+    };
+    choose("cbModeDesign", 0);
+    type("edWantedDesign", "3.3");
+    type("edWindowDesign", "1");
+    auto* tabs = main.findChild<QTabWidget*>(QStringLiteral("pcTaskDesign"));
+    tabs->setCurrentWidget(main.findChild<QWidget*>(QStringLiteral("tsBudgetDesign")));
+    type("edTcrDesign", "50");
+    type("edTempMinDesign", "-40");
+    type("edTempMaxDesign", "85");
+    choose("cbCriterionDesign", 1);
+    const auto* worker = main.findChild<karvel::DesignWorker*>();
+    const bool searched = QTest::qWaitFor([worker] { return !worker->Busy(); }, 60000);
+    return searched && Save(&main, folder, QStringLiteral("main-design-yield.png"));
+}
+
 void UseDarkPalette() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     const QColor window(53, 53, 53);
@@ -215,5 +241,6 @@ int main(int argc, char* argv[]) {
     }
     ok = SaveCarriedDivider(main, pages, folder) && ok;
     ok = SaveFeedbackPage(main, pages, folder) && ok;
+    ok = SaveYieldPage(main, pages, folder) && ok;
     return ok ? 0 : 1;
 }
