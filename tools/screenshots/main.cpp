@@ -13,6 +13,7 @@
 #include "ui/UfrmReport.h"
 #include "ui/design/design_worker.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -23,6 +24,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStyleFactory>
 #include <QTabWidget>
@@ -139,6 +141,9 @@ bool SaveYieldPage(QWidget& main, QTabWidget* pages, const QDir& folder) {
     choose("cbCriterionDesign", 1);
     const auto* worker = main.findChild<karvel::DesignWorker*>();
     const bool searched = QTest::qWaitFor([worker] { return !worker->Busy(); }, 60000);
+    // The table scrolled to its last columns, the budget's and the yield's.
+    auto* table = main.findChild<QAbstractItemView*>(QStringLiteral("tblDesign"));
+    table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
     return searched && Save(&main, folder, QStringLiteral("main-design-yield.png"));
 }
 

@@ -50,6 +50,18 @@ bool YieldAsked(const DesignRequest& request) {
     return request.criterion == Criterion::Yield;
 }
 
+// The interval widened to its cells' decimals, never narrowed by rounding: the low end down, the
+// high end up, so that 0.99996 shows as 99,99 and not as a sure 100,00. The nudge keeps a share
+// that is a whole number of hundredths of per cent (0.9998, stored a hair below) on its own.
+std::string IntervalText(const ShareInterval& interval, const NumberSeparators& seps) {
+    constexpr double kSteps = 1e4; // hundredths of per cent in a share of 1
+    constexpr double kNudge = 1e-7;
+    const double low = std::floor(interval.low * kSteps + kNudge) / kSteps;
+    const double high = std::ceil(interval.high * kSteps - kNudge) / kSteps;
+    return SharePercentText(low, kYieldDecimals, seps) + "…" +
+           SharePercentText(high, kYieldDecimals, seps) + " %";
+}
+
 // Every source the request can move, with its share: the pin current only in feedback mode.
 std::string BudgetTip(const DesignRequest& request, const DesignBudget& budget,
                       const NumberSeparators& seps) {
@@ -122,8 +134,7 @@ std::vector<DesignBudgetRow> DesignBudgetRows(const DesignRequest& request,
             if (s.yield) {
                 const YieldEstimate& e = s.yield->estimate;
                 row.cells.push_back(SharePercentText(e.yield, kYieldDecimals, seps) + " %");
-                row.cells.push_back(SharePercentText(e.interval.low, kYieldDecimals, seps) + "…" +
-                                    SharePercentText(e.interval.high, kYieldDecimals, seps) + " %");
+                row.cells.push_back(IntervalText(e.interval, seps));
             } else {
                 row.cells.insert(row.cells.end(), 2, std::string(kPending));
             }

@@ -40,11 +40,12 @@ struct DesignBudgetRow {
 };
 
 // One per divider of `result`, in its order. A yield asked but not yet estimated (the page shows
-// the worst case first) shows "…" in its two cells. Example, comma separator: two equal parts of
-// ±1 % from 10 V to 5 V, TCR 50 ppm/K from 25 to 85 °C -> σ "0,408 %", largest "допуск 1,000 %",
-// tip "Вклады в отклонение выхода: допуск 1,000 %; питание 0,000 %; температура 0,300 %;
-// нагрев 0,000 %; уход 0,000 %" (the pin current only in feedback mode, where the source is the
-// reference, "опора").
+// the worst case first) shows "…" in its two cells; an estimated one its share in per cent to two
+// decimals and its 95 % interval widened to them (the low end rounded down, the high end up).
+// Example, comma separator: two equal parts of ±1 % from 10 V to 5 V, TCR 50 ppm/K from 25 to 85 °C
+// -> σ "0,408 %", largest "допуск 1,000 %", tip "Вклады в отклонение выхода: допуск 1,000 %;
+// питание 0,000 %; температура 0,300 %; нагрев 0,000 %; уход 0,000 %" (the pin current only in
+// feedback mode, where the source is the reference, "опора").
 std::vector<DesignBudgetRow> DesignBudgetRows(const DesignRequest& request,
                                               const DesignResult& result,
                                               const NumberSeparators& seps);

@@ -120,13 +120,20 @@ TEST(DesignBudgetPage, YieldCellsBeforeAndAfterTheEstimate) {
         ASSERT_TRUE(
             ReadNumber(interval.substr(dots + 3, interval.size() - dots - 3 - 2), ",", high))
             << interval;
-        // Each end to two decimals of per cent: within 0.005 % of the interval's own.
-        EXPECT_NEAR(low, e.interval.low * 100, 0.005 + 1e-9) << interval;
-        EXPECT_NEAR(high, e.interval.high * 100, 0.005 + 1e-9) << interval;
-        EXPECT_LE(low, e.yield * 100 + 0.005);
-        EXPECT_GE(high, e.yield * 100 - 0.005);
+        // Each end to two decimals of per cent, rounded outwards: the shown interval holds the
+        // estimated one and is wider by less than 0.01 % at each end.
+        EXPECT_LE(low, e.interval.low * 100 + 1e-9) << interval;
+        EXPECT_GT(low, e.interval.low * 100 - 0.01) << interval;
+        EXPECT_GE(high, e.interval.high * 100 - 1e-9) << interval;
+        EXPECT_LT(high, e.interval.high * 100 + 0.01) << interval;
     }
     EXPECT_EQ(SharePercentText(0.99873, 2, kComma), "99,87");
+    // A share near a whole is not shown as sure: its interval's low end is rounded down.
+    DesignResult sure = r;
+    sure.statistics[0].yield->estimate.interval = {0.99996, 1};
+    EXPECT_EQ(DesignBudgetRows(q, sure, kComma)[0].cells[3], "99,99…100,00 %");
+    sure.statistics[0].yield->estimate.interval = {0.9998, 0.99991};
+    EXPECT_EQ(DesignBudgetRows(q, sure, kComma)[0].cells[3], "99,98…100,00 %");
     EXPECT_EQ(SharePercentText(1, 2, kPoint), "100.00");
 
     q.mode = DesignMode::Feedback;
