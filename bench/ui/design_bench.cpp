@@ -30,18 +30,36 @@ void SendKey(QWidget* target, QEvent::Type type, Qt::Key key, const QString& tex
     QApplication::sendEvent(target, &event);
 }
 
+// The page shown in E96, with a yield asked or not, and its first table waited for; the worker,
+// or nothing when the table did not come.
+karvel::DesignWorker* ShowE96(karvel::TfrmMain& window, bool yield) {
+    window.show();
+    window.findChild<QTabWidget*>(QStringLiteral("pcMain"))->setCurrentIndex(2);
+    auto* worker = window.findChild<karvel::DesignWorker*>();
+    window.findChild<QComboBox*>(QStringLiteral("cbSeriesDesign"))->setCurrentIndex(kE96);
+    if (yield) {
+        window.findChild<QComboBox*>(QStringLiteral("cbCriterionDesign"))->setCurrentIndex(1);
+    }
+    const bool shown = QTest::qWaitForWindowExposed(&window) &&
+                       QTest::qWaitFor([worker] { return !worker->Busy(); }, 60000);
+    return shown ? worker : nullptr;
+}
+
+// The median of single keys' times, in milliseconds.
+double MedianMs(std::vector<double> times) {
+    auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
+    std::nth_element(times.begin(), middle, times.end());
+    return *middle * 1e3;
+}
+
 // Each iteration times one key press, from the press to the new table in the model and its
 // columns sized, the worker's search and the return of its result through the event loop
 // included; the key release and the repaint that Qt defers lie outside. The median of the single
 // keys is reported beside the mean.
 void BM_KeyToTableE96(benchmark::State& state) {
     karvel::TfrmMain window(karvel::NumberSeparators{".", " "});
-    window.show();
-    window.findChild<QTabWidget*>(QStringLiteral("pcMain"))->setCurrentIndex(2);
-    auto* worker = window.findChild<karvel::DesignWorker*>();
-    window.findChild<QComboBox*>(QStringLiteral("cbSeriesDesign"))->setCurrentIndex(kE96);
-    if (!QTest::qWaitForWindowExposed(&window) ||
-        !QTest::qWaitFor([worker] { return !worker->Busy(); })) {
+    karvel::DesignWorker* worker = ShowE96(window, false);
+    if (worker == nullptr) {
         state.SkipWithError("the page did not show its table");
         return;
     }
@@ -74,9 +92,7 @@ void BM_KeyToTableE96(benchmark::State& state) {
         QCoreApplication::processEvents();
     }
     if (!keys.empty()) {
-        auto middle = keys.begin() + static_cast<std::ptrdiff_t>(keys.size() / 2);
-        std::nth_element(keys.begin(), middle, keys.end());
-        state.counters["median_ms"] = *middle * 1e3;
+        state.counters["median_ms"] = MedianMs(keys);
     }
 }
 BENCHMARK(BM_KeyToTableE96)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -87,13 +103,8 @@ BENCHMARK(BM_KeyToTableE96)->UseManualTime()->Unit(benchmark::kMillisecond);
 // nothing: its whole table comes before the next key.
 void BM_KeyToTableE96Yield(benchmark::State& state) {
     karvel::TfrmMain window(karvel::NumberSeparators{".", " "});
-    window.show();
-    window.findChild<QTabWidget*>(QStringLiteral("pcMain"))->setCurrentIndex(2);
-    auto* worker = window.findChild<karvel::DesignWorker*>();
-    window.findChild<QComboBox*>(QStringLiteral("cbSeriesDesign"))->setCurrentIndex(kE96);
-    window.findChild<QComboBox*>(QStringLiteral("cbCriterionDesign"))->setCurrentIndex(1);
-    if (!QTest::qWaitForWindowExposed(&window) ||
-        !QTest::qWaitFor([worker] { return !worker->Busy(); }, 60000)) {
+    karvel::DesignWorker* worker = ShowE96(window, true);
+    if (worker == nullptr) {
         state.SkipWithError("the page did not show its table");
         return;
     }
@@ -127,14 +138,9 @@ void BM_KeyToTableE96Yield(benchmark::State& state) {
         append = !append;
         QCoreApplication::processEvents();
     }
-    const auto median = [](std::vector<double> times) {
-        auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
-        std::nth_element(times.begin(), middle, times.end());
-        return *middle * 1e3;
-    };
     if (!firsts.empty()) {
-        state.counters["median_ms"] = median(firsts);
-        state.counters["yields_median_ms"] = median(wholes);
+        state.counters["median_ms"] = MedianMs(firsts);
+        state.counters["yields_median_ms"] = MedianMs(wholes);
     }
 }
 BENCHMARK(BM_KeyToTableE96Yield)->UseManualTime()->Unit(benchmark::kMillisecond);

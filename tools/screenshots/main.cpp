@@ -93,18 +93,23 @@ bool SaveCarriedDivider(QWidget& main, QTabWidget* pages, const QDir& folder) {
     return searched && Save(&main, folder, QStringLiteral("main-calc-carry.png"));
 }
 
+// A field of the page typed over, a list's item chosen, as a user does.
+void Type(QWidget& main, const char* name, const char* text) {
+    auto* edit = main.findChild<QLineEdit*>(QLatin1String(name));
+    edit->selectAll();
+    QTest::keyClicks(edit, QString::fromLatin1(text));
+}
+
+void Choose(QWidget& main, const char* name, int index) {
+    main.findChild<QComboBox*>(QLatin1String(name))->setCurrentIndex(index);
+}
+
 // The designer page in feedback mode with the guide's first example: a reference of 0.8 V within
 // 1 % across R2, 3.3 V within 3 %, E96 at 1 %, a pin current within 100 nA.
 bool SaveFeedbackPage(QWidget& main, QTabWidget* pages, const QDir& folder) {
     pages->setCurrentIndex(2);
-    const auto type = [&main](const char* name, const char* text) {
-        auto* edit = main.findChild<QLineEdit*>(QLatin1String(name));
-        edit->selectAll();
-        QTest::keyClicks(edit, QString::fromLatin1(text));
-    };
-    const auto choose = [&main](const char* name, int index) {
-        main.findChild<QComboBox*>(QLatin1String(name))->setCurrentIndex(index);
-    };
+    const auto type = [&main](const char* name, const char* text) { Type(main, name, text); };
+    const auto choose = [&main](const char* name, int index) { Choose(main, name, index); };
     choose("cbModeDesign", 1);
     type("edVrefDesign", "0.8");
     type("edVrefTolDesign", "1");
@@ -122,15 +127,10 @@ bool SaveFeedbackPage(QWidget& main, QTabWidget* pages, const QDir& folder) {
 // 12 V to 3.3 V within 1 %, E96 at 1 %, 50 ppm/K from -40 to 85 °C, 99 % of boards good.
 bool SaveYieldPage(QWidget& main, QTabWidget* pages, const QDir& folder) {
     pages->setCurrentIndex(2);
-    const auto type = [&main](const char* name, const char* text) {
-        auto* edit = main.findChild<QLineEdit*>(QLatin1String(name));
-        edit->selectAll();
-        QTest::keyClicks(edit, QString::fromLatin1(text));
-    };
-    const auto choose = [&main](const char* name, int index) {
-        main.findChild<QComboBox*>(QLatin1String(name))->setCurrentIndex(index);
-    };
+    const auto type = [&main](const char* name, const char* text) { Type(main, name, text); };
+    const auto choose = [&main](const char* name, int index) { Choose(main, name, index); };
     choose("cbModeDesign", 0);
+    choose("cbSeriesDesign", 5);
     type("edWantedDesign", "3.3");
     type("edWindowDesign", "1");
     auto* tabs = main.findChild<QTabWidget*>(QStringLiteral("pcTaskDesign"));
