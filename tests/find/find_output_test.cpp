@@ -50,6 +50,16 @@ double Number(const std::string& text) {
     return x;
 }
 
+// The same request's output with --json, read back.
+ptree JsonOutput(const std::vector<std::string_view>& args) {
+    std::vector<std::string_view> json = args;
+    json.push_back("--json");
+    std::istringstream text(Output(json));
+    ptree rows;
+    boost::property_tree::read_json(text, rows);
+    return rows;
+}
+
 // Within a window of 20 % E6 at 1 % gives dividers of two parts first, then of three, with
 // legs in series and in parallel: every cell of the TSV is the number the JSON holds, the
 // powers p1, p2, p3 are the JSON's "power" in its order, and p3 is empty for two parts.
@@ -57,11 +67,7 @@ TEST(FindOutput, TsvAndJsonAgree) {
     const std::vector<std::string_view> args{
         "--uo", "5", "--u2", "1.2", "--series", "e6", "--three", "--window", "20", "--count", "60"};
     const auto lines = Lines(Output(args));
-    std::vector<std::string_view> json = args;
-    json.push_back("--json");
-    std::istringstream text(Output(json));
-    ptree rows;
-    boost::property_tree::read_json(text, rows);
+    const ptree rows = JsonOutput(args);
     ASSERT_EQ(lines.size(), rows.size() + 1);
     ASSERT_EQ(lines[0].size(), FindColumns().size());
     for (std::size_t c = 0; c < FindColumns().size(); ++c) {
@@ -106,11 +112,7 @@ TEST(FindOutput, YieldAndBudgetReadBack) {
         "--tcr",   "100", "--temp-min", "-40", "--temp-max", "85",    "--rth",    "300",
         "--drift", "0.2", "--yield",    "95",  "--samples",  "20000", "--count",  "8"};
     const auto lines = Lines(Output(args));
-    std::vector<std::string_view> json = args;
-    json.push_back("--json");
-    std::istringstream text(Output(json));
-    ptree rows;
-    boost::property_tree::read_json(text, rows);
+    const ptree rows = JsonOutput(args);
     ASSERT_EQ(rows.size(), 8U);
     ASSERT_EQ(lines.size(), rows.size() + 1);
     const auto column = [&lines](const char* name) {
