@@ -47,6 +47,15 @@ int RowOfParts(const DesignDriver& design, int parts) {
 
 } // namespace
 
+double karvel::test::DataValue(const QString& cell) {
+    bool ok = false;
+    const double value =
+        QString(cell).replace(DecimalSeparator(), QStringLiteral(".")).toDouble(&ok);
+    const bool plain = !cell.contains(QLatin1Char(DecimalSeparator() == "," ? '.' : ',')) &&
+                       !cell.contains(QLatin1Char(' ')) && !cell.contains(QLatin1Char('e'));
+    return ok && plain ? value : qQNaN();
+}
+
 void UfrmMainDesignTest::carryFillsCalcPage_data() {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<int>("row");
@@ -129,17 +138,6 @@ void UfrmMainDesignTest::threePartsAreNotCarried() {
 }
 
 namespace {
-
-// A number of the clipboard in this run's locale, read as a spreadsheet there reads it: the
-// decimal separator and digits, nothing else.
-double DataValue(const QString& cell) {
-    bool ok = false;
-    const double value =
-        QString(cell).replace(DecimalSeparator(), QStringLiteral(".")).toDouble(&ok);
-    const bool plain = !cell.contains(QLatin1Char(DecimalSeparator() == "," ? '.' : ',')) &&
-                       !cell.contains(QLatin1Char(' ')) && !cell.contains(QLatin1Char('e'));
-    return ok && plain ? value : qQNaN();
-}
 
 // A value the page shows with its unit in base units, "500 мкА" -> 5e-4; a percentage as it is.
 double ShownValue(const QString& shown) {

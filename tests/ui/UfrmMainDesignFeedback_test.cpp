@@ -3,6 +3,7 @@
 // divider that stays on the page, and the table the page gives for a task against the one
 // karvel-find gives for the same task, read by its own option parser.
 #include "UfrmMainDesign_test.h"
+#include "calc/design/design_budget_page.h"
 #include "calc/design/design_page.h"
 #include "calc/design/design_search.h"
 #include "find/find_options.h"
@@ -32,11 +33,20 @@ QStringList karvel::test::FindTable(const QStringList& args) {
     for (const std::string& caption : DesignHeader(request)) {
         header.append(Text(caption));
     }
+    for (const std::string& caption : DesignBudgetHeader(request)) {
+        header.append(Text(caption));
+    }
     table.append(header.join(QStringLiteral(" | ")));
-    for (const DesignRowTexts& row : DesignRows(request, FindDividers(request), seps)) {
+    const DesignResult result = FindDividers(request);
+    const std::vector<DesignBudgetRow> budget = DesignBudgetRows(request, result, seps);
+    const std::vector<DesignRowTexts> rows = DesignRows(request, result, seps);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
         QStringList cells;
         for (const auto column : kDesignColumns) {
-            cells.append(Text(row.*column));
+            cells.append(Text(rows[i].*column));
+        }
+        for (const std::string& cell : budget[i].cells) {
+            cells.append(Text(cell));
         }
         table.append(cells.join(QStringLiteral(" | ")));
     }
@@ -116,7 +126,8 @@ void UfrmMainDesignTest::feedbackIsNotCarried() {
 }
 
 // The page typed as a user would gives the rows karvel-find gives for the same task: the two
-// worked examples of a regulator's feedback, and a divider with one resistor given.
+// worked examples of a regulator's feedback, a divider with one resistor given, and the error
+// budget's fields with and without a yield.
 void UfrmMainDesignTest::pageGivesTheRowsOfKarvelFind_data() {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("args");
@@ -142,6 +153,24 @@ void UfrmMainDesignTest::pageGivesTheRowsOfKarvelFind_data() {
     QTest::newRow("divider, R2 given")
         << Steps({"type edR2Design 10"}) << Args("--uo 12 --u2 3.3 --r2 10000") << 2
         << QString::fromUtf8("10 кОм");
+    // The tab of temperature and spread: every field reaches the request as its option does.
+    QTest::newRow("divider, temperature, heating and drift")
+        << Steps({"type edTcrDesign 100", "type edTempMinDesign -40", "type edTempMaxDesign 85",
+                  "type edRthDesign 250", "type edDriftDesign 0.5"})
+        << Args("--uo 12 --u2 3.3 --tcr 100 --temp-min=-40 --temp-max 85 --rth 250 --drift 0.5")
+        << 0 << QString();
+    QTest::newRow("divider, a yield of normal errors")
+        << Steps({"choose cbCriterionDesign 1", "type edYieldDesign 95", "choose cbDistDesign 1",
+                  "type edSamplesDesign 20000", "type edSeedDesign 7", "type edTcrDesign 50",
+                  "type edTempMaxDesign 70"})
+        << Args("--uo 12 --u2 3.3 --yield 95 --dist normal --samples 20000 --seed 7 --tcr 50 "
+                "--temp-max 70")
+        << 0 << QString();
+    QTest::newRow("feedback, a yield")
+        << Steps({"choose cbModeDesign 1", "type edVrefDesign 0.8", "type edWantedDesign 3.3",
+                  "choose cbCriterionDesign 1", "type edSamplesDesign 5000",
+                  "type edDriftDesign 0.2"})
+        << Args("--vref 0.8 --vout 3.3 --yield 99 --samples 5000 --drift 0.2") << 0 << QString();
     QTest::newRow("divider of three, R1 given")
         << Steps({"check chkThreeDesign", "type edR1Design 4.7", "type edWantedDesign 1.8"})
         << Args("--uo 12 --u2 1.8 --three --r1 4700") << 1 << QString::fromUtf8("4.7 кОм");

@@ -152,6 +152,13 @@ void UfrmMainDesignTest::mnemonicsReachTheirControls_data() {
     row("Iвыв, мин…макс", u'I', feedback, "edPinMinDesign");
     row("Iвыв, ±", u'I', Steps({"choose cbModeDesign 1", "choose cbPinModeDesign 1"}),
         "edPinDesign");
+    const QStringList budget = Steps({"choose cbDistDesign 0"});
+    row("Температура", u'П', budget, "edTempMinDesign");
+    row("Rth", u'H', budget, "edRthDesign");
+    row("Уход", u'У', budget, "edDriftDesign");
+    row("Критерий", u'И', budget, "cbCriterionDesign");
+    row("Распределение", u'Л', budget, "cbDistDesign");
+    row("Число плат", u'Ч', Steps({"choose cbCriterionDesign 1"}), "edSamplesDesign");
 }
 
 // Alt with a caption's underlined letter puts the focus in its field, on the tab in front; a
@@ -178,6 +185,8 @@ void UfrmMainDesignTest::mnemonicsOfTabsAndButtons() {
     auto* tabs = Design().Find<QTabWidget>("pcTaskDesign");
     AltLetter(Calc().Window(), u'О');
     QCOMPARE(tabs->currentIndex(), 1);
+    AltLetter(Calc().Window(), u'Б');
+    QCOMPARE(tabs->currentIndex(), 2);
     AltLetter(Calc().Window(), u'З');
     QCOMPARE(tabs->currentIndex(), 0);
 
@@ -216,5 +225,5 @@ void UfrmMainDesignTest::mnemonicsDoNotClash() {
                  qPrintable(owners.value(key) + QStringLiteral(" and ") + text));
         owners.insert(key, text);
     }
-    QCOMPARE(owners.size(), 22); // 21 on the page, "&Справка..." on the frame
+    QCOMPARE(owners.size(), 29); // 28 on the page, "&Справка..." on the frame
 }

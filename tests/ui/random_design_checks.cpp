@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What the designer page ought to show after an action, and the checks of what it shows, of
 // what «В расчет» carried and of what «Копировать» copied.
+#include "calc/design/design_budget_page.h"
 #include "calc/design/design_table_data.h"
 #include "calc/read_value.h"
 #include "random_design.h"
@@ -113,15 +114,24 @@ RandomDesign::Expected RandomDesign::Current() {
     }
     e.request = entry.request;
     e.result = ResultOf(e.request);
-    for (const DesignRowTexts& row : DesignRows(e.request, e.result, seps_)) {
+    // The error budget's columns follow the table's own while anything of it is in force.
+    const std::vector<DesignBudgetRow> budget = DesignBudgetRows(e.request, e.result, seps_);
+    const std::vector<DesignRowTexts> texts = DesignRows(e.request, e.result, seps_);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
         QStringList cells;
         for (const auto column : kDesignColumns) {
-            cells.append(Text(row.*column));
+            cells.append(Text(texts[i].*column));
+        }
+        for (const std::string& cell : budget[i].cells) {
+            cells.append(Text(cell));
         }
         e.rows.append(cells.join(QStringLiteral(" | ")));
     }
     QStringList captions;
     for (const std::string& caption : DesignHeader(e.request)) {
+        captions.append(Text(caption));
+    }
+    for (const std::string& caption : DesignBudgetHeader(e.request)) {
         captions.append(Text(caption));
     }
     e.header = captions.join(QStringLiteral(" | "));

@@ -13,6 +13,7 @@
 #include "ui/UfrmReport.h"
 #include "ui/design/design_worker.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -23,6 +24,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStyleFactory>
 #include <QTabWidget>
@@ -91,18 +93,23 @@ bool SaveCarriedDivider(QWidget& main, QTabWidget* pages, const QDir& folder) {
     return searched && Save(&main, folder, QStringLiteral("main-calc-carry.png"));
 }
 
+// A field of the page typed over, a list's item chosen, as a user does.
+void Type(QWidget& main, const char* name, const char* text) {
+    auto* edit = main.findChild<QLineEdit*>(QLatin1String(name));
+    edit->selectAll();
+    QTest::keyClicks(edit, QString::fromLatin1(text));
+}
+
+void Choose(QWidget& main, const char* name, int index) {
+    main.findChild<QComboBox*>(QLatin1String(name))->setCurrentIndex(index);
+}
+
 // The designer page in feedback mode with the guide's first example: a reference of 0.8 V within
 // 1 % across R2, 3.3 V within 3 %, E96 at 1 %, a pin current within 100 nA.
 bool SaveFeedbackPage(QWidget& main, QTabWidget* pages, const QDir& folder) {
     pages->setCurrentIndex(2);
-    const auto type = [&main](const char* name, const char* text) {
-        auto* edit = main.findChild<QLineEdit*>(QLatin1String(name));
-        edit->selectAll();
-        QTest::keyClicks(edit, QString::fromLatin1(text));
-    };
-    const auto choose = [&main](const char* name, int index) {
-        main.findChild<QComboBox*>(QLatin1String(name))->setCurrentIndex(index);
-    };
+    const auto type = [&main](const char* name, const char* text) { Type(main, name, text); };
+    const auto choose = [&main](const char* name, int index) { Choose(main, name, index); };
     choose("cbModeDesign", 1);
     type("edVrefDesign", "0.8");
     type("edVrefTolDesign", "1");
@@ -114,6 +121,30 @@ bool SaveFeedbackPage(QWidget& main, QTabWidget* pages, const QDir& folder) {
     const auto* worker = main.findChild<karvel::DesignWorker*>();
     const bool searched = QTest::qWaitFor([worker] { return !worker->Busy(); }, 60000);
     return searched && Save(&main, folder, QStringLiteral("main-design-feedback.png"));
+}
+
+// The designer page with a yield asked, on its tab of temperature and spread: a divider from
+// 12 V to 3.3 V within 1 %, E96 at 1 %, 50 ppm/K from -40 to 85 °C, 99 % of boards good.
+bool SaveYieldPage(QWidget& main, QTabWidget* pages, const QDir& folder) {
+    pages->setCurrentIndex(2);
+    const auto type = [&main](const char* name, const char* text) { Type(main, name, text); };
+    const auto choose = [&main](const char* name, int index) { Choose(main, name, index); };
+    choose("cbModeDesign", 0);
+    choose("cbSeriesDesign", 5);
+    type("edWantedDesign", "3.3");
+    type("edWindowDesign", "1");
+    auto* tabs = main.findChild<QTabWidget*>(QStringLiteral("pcTaskDesign"));
+    tabs->setCurrentWidget(main.findChild<QWidget*>(QStringLiteral("tsBudgetDesign")));
+    type("edTcrDesign", "50");
+    type("edTempMinDesign", "-40");
+    type("edTempMaxDesign", "85");
+    choose("cbCriterionDesign", 1);
+    const auto* worker = main.findChild<karvel::DesignWorker*>();
+    const bool searched = QTest::qWaitFor([worker] { return !worker->Busy(); }, 60000);
+    // The table scrolled to its last columns, the budget's and the yield's.
+    auto* table = main.findChild<QAbstractItemView*>(QStringLiteral("tblDesign"));
+    table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
+    return searched && Save(&main, folder, QStringLiteral("main-design-yield.png"));
 }
 
 void UseDarkPalette() {
@@ -215,5 +246,6 @@ int main(int argc, char* argv[]) {
     }
     ok = SaveCarriedDivider(main, pages, folder) && ok;
     ok = SaveFeedbackPage(main, pages, folder) && ok;
+    ok = SaveYieldPage(main, pages, folder) && ok;
     return ok ? 0 : 1;
 }

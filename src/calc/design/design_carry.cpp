@@ -5,6 +5,7 @@
 #include "calc/divider_solver.h"
 #include "calc/join_texts.h"
 #include "calc/units.h"
+#include "design_budget_page.h"
 #include "design_text.h"
 
 #include <vector>
@@ -154,13 +155,23 @@ std::string CarryNote(const DesignRequest& request, const DesignCandidate& divid
     if (std::string raised = RaisedTolerances(request, carry, seps); !raised.empty()) {
         lines.push_back(std::move(raised));
     }
+    // The calculation page knows the tolerances at 25 °C alone: what else the row's band holds,
+    // and a share of good boards, stay behind.
+    const std::vector<std::string> budget = DesignBudgetInForce(request);
+    if (!budget.empty()) {
+        lines.push_back("Не перенесены: " + JoinTexts(budget, ", ") +
+                        " — на этой странице их нет.");
+    }
     if (lines.empty()) {
         return {};
     }
     // The solver takes every divider the designer lists; should it refuse one, the page keeps
     // its previous numbers and there are none of the carry's to quote.
     if (const CarriedPage carried = ComputeCarriedPage(carry, seps); carried.shown) {
-        lines.push_back(Consequence(request, divider, carried, request.load.has_value(), seps));
+        // Without the budget's widening the page's limits may be narrower than the row's band:
+        // both are then quoted with their nominal, as for a load left out.
+        const bool apart = request.load.has_value() || !budget.empty();
+        lines.push_back(Consequence(request, divider, carried, apart, seps));
     }
     return JoinTexts(lines, "\n");
 }

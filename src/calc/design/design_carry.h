@@ -53,11 +53,12 @@ std::optional<DesignCarry> CarryToCalc(const DesignRequest& request, const Desig
 // 0.5 % nor between their steps, so a load is left out and a tolerance is raised to the
 // carried position. One line per cause, then what follows for the wanted voltage, quoting the
 // page as its own solver shows the carried values and the row as the table does: its nominal
-// and limits beside the row's when the load is left out, else its limits, which are wider
-// than the row's band; and whether those limits leave the window the row fits. Empty when
-// nothing differs: the page's worst-case limits are then the row's band. A number and its
-// unit are joined by a no-break space (written as a space here). Example, comma separator: 12 V
-// exact -> 3.3 V +/- 2 %, E24, 1 %, load 10 kOhm, row 2.2 kOhm / 910 Ohm ->
+// and limits beside the row's when the load or the error budget is left out (the page knows no
+// temperature, drift or yield: a line names what of them is in force, DesignBudgetInForce),
+// else its limits, which are wider than the row's band; and whether those limits leave the window
+// the row fits. Empty when nothing differs: the page's worst-case limits are then the row's band. A
+// number and its unit are joined by a no-break space (written as a space here). Example, comma
+// separator: 12 V exact -> 3.3 V +/- 2 %, E24, 1 %, load 10 kOhm, row 2.2 kOhm / 910 Ohm ->
 //   "Нагрузка 10 кОм не перенесена: на этой странице нагрузки нет.\n"
 //   "Допуск питания 0 % перенесен как 0,5 %: меньшего здесь нет.\n"
 //   "Поэтому U2 здесь 3,51 В в пределах 3,44…3,58 В, а в строке 3,299 В в пределах "

@@ -2,6 +2,7 @@
 #include "design_table_data.h"
 
 #include "calc/join_texts.h"
+#include "design_budget_page.h"
 #include "design_text.h"
 
 #include <array>
@@ -84,6 +85,46 @@ constexpr std::array<DataColumn, 19> kDataColumns{{
     {false, "P R2.2, мВт", PartPower<&C::r2, 1>},
 }};
 
+// The budget's columns, only while something of it is in force, as the page's table has them:
+// the spread, each source's share in per cent and the largest source's name,
+// and with a yield asked the share of good boards and its interval, as shares from 0 to 1.
+void AddBudgetCaptions(const DesignRequest& request, std::vector<std::string>& cells) {
+    if (DesignBudgetInForce(request).empty()) {
+        return;
+    }
+    cells.emplace_back("σ, %");
+    for (int i = 0; i < kBudgetSourceCount; ++i) {
+        const auto source = static_cast<BudgetSource>(i);
+        cells.push_back("Вклад: " + std::string(BudgetSourceName(request, source)) + ", %");
+    }
+    cells.emplace_back("Главный вклад");
+    if (request.criterion == Criterion::Yield) {
+        cells.insert(cells.end(), {"Годных, доля", "Годных от, доля", "Годных до, доля"});
+    }
+}
+
+void AddBudgetCells(const DesignRequest& request, const DesignRowStatistics& s,
+                    const NumberSeparators& seps, std::vector<std::string>& cells) {
+    if (DesignBudgetInForce(request).empty()) {
+        return;
+    }
+    cells.push_back(DataNumber(s.budget.sigmaPercent, kBase, seps));
+    for (const double percent : s.budget.percent) {
+        cells.push_back(DataNumber(percent, kBase, seps));
+    }
+    cells.emplace_back(BudgetSourceName(request, s.budget.largest));
+    if (request.criterion == Criterion::Yield) {
+        if (s.yield) {
+            const YieldEstimate& e = s.yield->estimate;
+            for (const double share : {e.yield, e.interval.low, e.interval.high}) {
+                cells.push_back(DataNumber(share, kBase, seps));
+            }
+        } else {
+            cells.insert(cells.end(), 3, std::string());
+        }
+    }
+}
+
 } // namespace
 
 std::string DesignTableData(const DesignRequest& request, const DesignResult& result,
@@ -96,11 +137,15 @@ std::string DesignTableData(const DesignRequest& request, const DesignResult& re
     for (const DataColumn& column : kDataColumns) {
         cells.push_back((column.wanted ? wanted : "") + std::string(column.caption));
     }
+    AddBudgetCaptions(request, cells);
     std::string text = JoinTexts(cells, "\t") + "\n";
-    for (const DesignCandidate& d : result.candidates) {
+    for (std::size_t i = 0; i < result.candidates.size(); ++i) {
         cells.clear();
         for (const DataColumn& column : kDataColumns) {
-            cells.push_back(column.cell(d, seps));
+            cells.push_back(column.cell(result.candidates[i], seps));
+        }
+        if (i < result.statistics.size()) {
+            AddBudgetCells(request, result.statistics[i], seps, cells);
         }
         text += JoinTexts(cells, "\t") + "\n";
     }

@@ -30,6 +30,12 @@ namespace karvel {
 // 9 V across R1 from E24 at 0.1 %, comma separator, the first row (cells apart by tabs):
 //   да 18000 2000 9 0 8,998198558847077 9,001798561151078 0,5 1800 (empty) 18000 (empty)
 //   (empty) 2000 (empty) 4,5045045045045045 (empty) 0,5013017619860499 (empty)
+// While something of the error budget is in force (DesignBudgetInForce) the columns go on with
+//   σ, % | Вклад: допуск, % | Вклад: питание, % | … | Вклад: уход, % | Главный вклад
+// (every source, in the order of BudgetSource, named as on the page: BudgetSourceName; the
+// largest one's name in the last), and with a yield
+// asked "Годных, доля | Годных от, доля | Годных до, доля": the share and its 95 % interval as
+// numbers from 0 to 1, empty while the yields are not yet estimated.
 // Nothing found: the captions alone.
 std::string DesignTableData(const DesignRequest& request, const DesignResult& result,
                             const NumberSeparators& seps);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <thread>
 
 namespace karvel {
 namespace {
@@ -34,6 +35,36 @@ bool TestBoard(BoardModel& m, std::span<const double> errors) {
     const int bin = std::clamp(static_cast<int>(at), 0, kHistogramBins - 1);
     ++m.out->histogram[static_cast<std::size_t>(bin)];
     return band.low >= c.window.min && band.high <= c.window.max;
+}
+
+// The rows' estimates on up to as many threads as the machine runs at once, each taking a run of
+// rows. A row's yield does not depend on the rows estimated with it (each source draws from a
+// stream of its own, the same for every row), so the split changes no bit of any result: it
+// only shares the work. False when stopped.
+bool EstimateInParallel(const YieldPlan& plan, std::span<const YieldRow> tests,
+                        std::vector<RowYield>& yields, const std::stop_token& stop) {
+    const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1,
+                                                        std::max<std::size_t>(tests.size(), 1));
+    const std::size_t run = (tests.size() + threads - 1) / std::max<std::size_t>(threads, 1);
+    std::vector<std::vector<YieldEstimate>> parts(threads);
+    {
+        std::vector<std::jthread> workers;
+        for (std::size_t t = 1; t < threads; ++t) {
+            const std::size_t first = std::min(t * run, tests.size());
+            const std::size_t count = std::min(run, tests.size() - first);
+            workers.emplace_back([&plan, &parts, &stop, t, sub = tests.subspan(first, count)] {
+                parts[t] = EstimateYields(plan, sub, stop);
+            });
+        }
+        parts[0] = EstimateYields(plan, tests.subspan(0, std::min(run, tests.size())), stop);
+    }
+    std::size_t r = 0;
+    for (const std::vector<YieldEstimate>& part : parts) {
+        for (const YieldEstimate& estimate : part) {
+            yields[r++].estimate = estimate;
+        }
+    }
+    return r == tests.size() && !stop.stop_requested();
 }
 
 } // namespace
@@ -73,12 +104,8 @@ std::vector<RowYield> EstimateRowYields(const DesignRequest& request,
         tests.push_back(std::move(row));
         models.push_back(std::move(m));
     }
-    const std::vector<YieldEstimate> estimates = EstimateYields(plan, tests, stop);
-    if (estimates.size() != rows.size()) {
+    if (!EstimateInParallel(plan, tests, yields, stop)) {
         return {};
-    }
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        yields[r].estimate = estimates[r];
     }
     return yields;
 }

@@ -236,8 +236,13 @@ void TBandChart::PaintWindow(QPainter& painter, const ChartShapes& shapes,
     }
 }
 
+// The distribution's columns stand on the bar in the window's edge colour, apart from the bar's
+// own ink under either palette.
 void TBandChart::PaintBand(QPainter& painter, const ChartRowShape& row, const ChartInks& inks) {
     const QColor ink = row.fits ? inks.inside : inks.outside;
+    for (const QRectF& column : row.spread) {
+        painter.fillRect(column, inks.edges);
+    }
     painter.fillRect(row.bar, ink);
     painter.setPen(Qt::NoPen);
     painter.setBrush(ink);

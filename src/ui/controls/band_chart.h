@@ -32,7 +32,9 @@ ChartInks ChartInksOf(const QPalette& palette);
 // A picture of bands beside the table that lists them, each band level with its row: the window
 // shaded across the plot with its ends and the wanted value marked and numbered above, each band
 // a bar with a dot at its nominal point, drawn in the text colour when it lies within the window
-// and in a red readable on the page when it does not; the table's current row framed, its bar
+// and in a red readable on the page when it does not, and where the band has a distribution
+// (the outputs of the boards drawn for a yield) its histogram as columns standing on the bar, in
+// the colour of the window's ends; the table's current row framed, its bar
 // twice as thick. The scale follows the rows in view (LayOutBands). A row's tool tip is its
 // band's; a click on a row makes it the current one of the table (RowClicked), and the wheel
 // scrolls the table. The picture takes any size; the part above the table's rows, beside its

@@ -76,6 +76,16 @@ ChartRowShape RowShape(const ChartBand& band, const ChartRowPlace& place, const 
     shape.selected = selected;
     shape.cutLow = low < plot.left();
     shape.cutHigh = high > plot.right();
+    const double room = shape.bar.top() - place.top - 1;
+    const auto bins = static_cast<double>(band.spread.size());
+    for (std::size_t i = 0; i < band.spread.size() && room > 0; ++i) {
+        const double from =
+            scale.X(band.low + (band.high - band.low) * static_cast<double>(i) / bins);
+        const double to =
+            scale.X(band.low + (band.high - band.low) * static_cast<double>(i + 1) / bins);
+        const double height = room * std::clamp(band.spread[i], 0.0, 1.0);
+        shape.spread.emplace_back(from, shape.bar.top() - height, std::max(to - from, 0.5), height);
+    }
     return shape;
 }
 

@@ -19,6 +19,9 @@ struct ChartBand {
     double high = 0;
     bool fits = false;
     QString tip;
+    // The distribution of the outputs within [low, high], in equal bins from low up, each as a
+    // share of the fullest bin (0 to 1); empty for a band without one.
+    std::vector<double> spread{};
 };
 
 // The window the bands are held to and the wanted value within it, with the numbers written on
@@ -68,6 +71,9 @@ struct ChartRowShape {
     bool selected = false;
     bool cutLow = false;  // the band goes on beyond the plot's left edge
     bool cutHigh = false; // and beyond its right edge
+    // The band's distribution as columns standing on the bar, each as high as its bin is full,
+    // the fullest reaching up to the strip's top; not cut at the plot's edges.
+    std::vector<QRectF> spread;
 };
 
 // A number on the axis: its text, its box in the axis strip, and the x it labels.

@@ -3,6 +3,7 @@
 // picture and the status line with the buttons below them; the Tab order and the connections.
 #include "ui/design/UfrmMainDesign.h"
 
+#include "calc/design/design_budget_page.h"
 #include "ui/controls/band_chart.h"
 #include "ui/controls/framed_table.h"
 #include "ui/controls/nested_tabs.h"
@@ -30,7 +31,8 @@ namespace {
 // tabs (UfrmMainDesignTabs.cpp), the table with the picture of its bands beside it, and the
 // status line with the two buttons. The limits take a tab rather than rows of their own so that
 // the table keeps its rows in sight at the window's least size; the tab's caption counts the
-// limits in force, so that none acts unseen.
+// limits in force, so that none acts unseen. Temperature and spread take a third tab for the
+// same reasons, its caption counting what of the error budget is in force.
 constexpr int kPageLeft = 8;
 constexpr int kPageTop = 6;
 constexpr int kPageRight = 4;
@@ -110,8 +112,10 @@ void TDesignPage::Build() {
     page->addWidget(pcTaskDesign);
     tsTaskDesign = CreateTab(pcTaskDesign, "tsTaskDesign", QStringLiteral("&Задание"));
     tsLimitsDesign = CreateTab(pcTaskDesign, "tsLimitsDesign", LimitsTabText(0));
+    tsBudgetDesign = CreateTab(pcTaskDesign, "tsBudgetDesign", BudgetTabText(0));
     CreateTaskPage(tsTaskDesign);
     CreateLimitsPage(tsLimitsDesign);
+    CreateBudgetPage(tsBudgetDesign);
     CreateResults(body, page);
     CreateUnitMenus();
     FitAutoSizeLabels(body);
@@ -208,6 +212,7 @@ TDesignPage::Handler TDesignPage::ListHandler(DesignField field) {
     case DesignField::Mode:
     case DesignField::RefAcross:
     case DesignField::PinMode:
+    case DesignField::Criterion:
         return &TDesignPage::ShapeDesignChange;
     case DesignField::Series:
         return &TDesignPage::cbSeriesDesignChange;
@@ -301,6 +306,18 @@ void TDesignPage::ShowMode(const DesignPage& page) {
         w->setEnabled(!feedback);
         w->setToolTip(noLoad);
     }
+    // The share and the boards and seed it is estimated from count only with a yield asked;
+    // greyed otherwise, they keep what was typed for when it is asked again.
+    const bool yield = page.cbCriterionDesign == Criterion::Yield;
+    for (const DesignField field : {DesignField::Yield, DesignField::Samples, DesignField::Seed}) {
+        Control(field)->setEnabled(yield);
+    }
+}
+
+// The budget tab's caption, with its letter: "Температура и раз&брос (1)".
+QString TDesignPage::BudgetTabText(int inForce) {
+    QString caption = Text(DesignBudgetCaption(inForce));
+    return caption.insert(caption.indexOf(QStringLiteral("брос")), QLatin1Char('&'));
 }
 
 // The limits tab's caption, with its letter: "&Ограничения (2)".

@@ -105,6 +105,7 @@ private:
                               const char* dash, int width);
     QWidget* CreateGroup(QWidget* page, const char* name, std::initializer_list<QWidget*> controls);
     void CreateLimitsPage(QWidget* page);
+    void CreateBudgetPage(QWidget* page);
     void CreateResults(QWidget* body, QBoxLayout* page);
     static QPushButton* CreateButton(QWidget* body, const char* name, int width,
                                      const char* caption);
@@ -122,6 +123,7 @@ private:
     void ShowWindowMode(WindowMode mode);
     void ShowMode(const DesignPage& page);
     static QString LimitsTabText(int limitsInUse);
+    static QString BudgetTabText(int inForce);
 
     // Fields (UfrmMainDesignFields.cpp). Every loop over the fields walks the core's table.
     QWidget* Control(DesignField field) const { return FControls[static_cast<std::size_t>(field)]; }
@@ -135,6 +137,7 @@ private:
     void WriteUnits(const DesignPage& page);
     void MarkRefusals(const std::vector<DesignPageRefusal>& refusals);
     void ShowLimitsInUse(const DesignPage& page);
+    void ShowBudgetInForce(const DesignRequest& request);
     void FieldTyped(DesignField field);
     void DesignChange();
     void mnuUnitDesignClick(TPopupMenu* menu, QAction* item);
@@ -153,7 +156,7 @@ private:
     // Results (UfrmMainDesignResults.cpp).
     void StartSearch(const DesignRequest& request);
     void StopSearch();
-    void Found(const DesignRequest& request, const DesignResult& result);
+    void Found(const DesignRequest& request, const DesignResult& result, bool whole = true);
     void ShowBands(const DesignRequest& request, const DesignResult& result,
                    const std::vector<DesignRowTexts>& rows);
     void ShowBusy();
@@ -178,6 +181,8 @@ private:
     int FLastSeries = static_cast<int>(kDefaultSeries);
     // Whether the busy sign is up: a search for the fields as they are has run a while.
     bool FBusyShown = false;
+    // Whether the rows shown wait for their yields, the second step of the search shown.
+    bool FYieldsPending = false;
     // The table shown and the search it came from; nothing before the first search ends.
     bool FShown = false;
     DesignRequest FShownRequest;
@@ -187,10 +192,11 @@ private:
     QTimer* FBusyTimer = nullptr;
     QFileDialog* dlgStockDesign = nullptr; // the values on hand, made when first asked for
 
-    // The task and the limits, on two tabs of their own.
+    // The task, the limits, and temperature and spread, on tabs of their own.
     TNestedTabs* pcTaskDesign = nullptr;
     QWidget* tsTaskDesign = nullptr;
     QWidget* tsLimitsDesign = nullptr;
+    QWidget* tsBudgetDesign = nullptr;
 
     // The control of each field and the label of its unit, by DesignField; the captions that
     // come and go with the window's two shapes.

@@ -2,6 +2,7 @@
 // The fields of the designer page: their unit menus, the copy of the page to and from the core's
 // DesignPage, the red marks of refused fields, and the handlers that change the page's shape.
 // Every loop walks the core's field table; every change ends in DesignChange.
+#include "calc/design/design_budget_page.h"
 #include "ui/controls/nested_tabs.h"
 #include "ui/controls/popup_menu.h"
 #include "ui/controls/tag.h"
@@ -23,8 +24,8 @@ constexpr const char* kUnitHint = "Клавиша контекстного ме�
 
 // What a screen reader says about the page's controls other than its fields.
 constexpr auto kOtherTexts = std::to_array<AccessibleControl>({
-    {"pcTaskDesign", "Задание и ограничения", "Стрелки влево и вправо на ярлыках — другая вкладка",
-     nullptr, nullptr},
+    {"pcTaskDesign", "Задание, ограничения, температура и разброс",
+     "Стрелки влево и вправо на ярлыках — другая вкладка", nullptr, nullptr},
     {"tblDesign", "Найденные делители",
      "Enter или двойной щелчок переносит делитель на страницу «Расчет»", nullptr, nullptr},
     {"imgBandsDesign", "Полосы выходного напряжения",
@@ -209,6 +210,12 @@ void TDesignPage::ShowLimitsInUse(const DesignPage& page) {
                              LimitsTabText(DesignLimitsInUse(page)));
 }
 
+// What of the error budget the fields ask for, as far as they read.
+void TDesignPage::ShowBudgetInForce(const DesignRequest& request) {
+    const auto inForce = static_cast<int>(DesignBudgetInForce(request).size());
+    pcTaskDesign->setTabText(pcTaskDesign->indexOf(tsBudgetDesign), BudgetTabText(inForce));
+}
+
 void TDesignPage::FieldTyped(DesignField field) {
     FTypedLast = field;
     DesignChange();
@@ -221,6 +228,7 @@ void TDesignPage::DesignChange() {
     const DesignPage page = ReadPage();
     const DesignEntry entry = ReadDesignPage(page, FSeparators, FTypedLast);
     ShowLimitsInUse(page);
+    ShowBudgetInForce(entry.request);
     MarkRefusals(entry.refusals);
     FRefusal = Text(DesignRefusalText(entry.refusals, FTypedLast));
     if (entry.refusals.empty()) {

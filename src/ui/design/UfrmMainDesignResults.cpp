@@ -3,6 +3,7 @@
 // status line and the picture of the bands, their stale state while they do not answer the
 // fields, and the two buttons with the double click and Return on a row.
 #include "calc/design/design_axis.h"
+#include "calc/design/design_budget_page.h"
 #include "calc/design/design_table_data.h"
 #include "ui/controls/band_chart.h"
 #include "ui/controls/framed_table.h"
@@ -26,6 +27,8 @@ namespace karvel {
 namespace {
 
 const char* const kBusy = "Идет поиск…";
+// After the count while the rows show their worst case and the worker estimates their yields.
+const char* const kYieldsRunning = "идет расчет доли годных…";
 const char* const kThreeParts = "Делитель из трех резисторов не переносится на страницу «Расчет»";
 // On the status line beside the count while a regulator's feedback is shown, so that the grey
 // button says why without a pointer over it.
@@ -42,6 +45,21 @@ constexpr std::size_t kBandColumn = [] {
     }
     return column;
 }();
+
+// A row's histogram, each bin as a share of the fullest; none before its yield is estimated.
+std::vector<double> SpreadOf(const DesignResult& result, std::size_t row) {
+    if (row >= result.statistics.size() || !result.statistics[row].yield) {
+        return {};
+    }
+    const auto& bins = result.statistics[row].yield->histogram;
+    const std::int64_t fullest = *std::max_element(bins.begin(), bins.end());
+    std::vector<double> spread;
+    for (const std::int64_t count : bins) {
+        spread.push_back(fullest > 0 ? static_cast<double>(count) / static_cast<double>(fullest)
+                                     : 0.0);
+    }
+    return spread;
+}
 
 } // namespace
 
@@ -64,14 +82,18 @@ void TDesignPage::ShowBusy() {
     ShowResultsState();
 }
 
-void TDesignPage::Found(const DesignRequest& request, const DesignResult& result) {
+// A whole result, or with a yield asked the worst case first: its rows answer the fields as they
+// are, so they are not stale, but their yields and their order by them are still to come.
+void TDesignPage::Found(const DesignRequest& request, const DesignResult& result, bool whole) {
     FBusyTimer->stop();
     FBusyShown = false;
     FShown = true;
+    FYieldsPending = !whole;
     FShownRequest = request;
     FShownResult = result;
     const std::vector<DesignRowTexts> rows = DesignRows(request, result, FSeparators);
-    FTable->SetTable(DesignHeader(request), rows);
+    FTable->SetTable(DesignHeader(request), rows, DesignBudgetHeader(request),
+                     DesignBudgetRows(request, result, FSeparators));
     ShowBands(request, result, rows);
     const bool empty = result.candidates.empty();
     tblDesign->setVisible(!empty);
@@ -97,7 +119,8 @@ void TDesignPage::ShowBands(const DesignRequest& request, const DesignResult& re
     bands.reserve(result.candidates.size());
     for (std::size_t i = 0; i < result.candidates.size(); ++i) {
         const DesignCandidate& d = result.candidates[i];
-        bands.push_back({d.uMin, d.uNom, d.uMax, d.fits, Text(caption + rows[i].band)});
+        bands.push_back(
+            {d.uMin, d.uNom, d.uMax, d.fits, Text(caption + rows[i].band), SpreadOf(result, i)});
     }
     const VoltageWindow window = WantedWindow(request);
     const DesignAxisTexts axis = DesignAxis(request, FSeparators);
@@ -129,7 +152,9 @@ void TDesignPage::ShowResultsState() {
     } else if (FBusyShown) {
         lblStatusDesign->setText(QString::fromUtf8(kBusy));
     } else if (empty) {
-        lblStatusDesign->setText(QString());
+        lblStatusDesign->setText(FYieldsPending ? QString::fromUtf8(kYieldsRunning) : QString());
+    } else if (FYieldsPending) {
+        lblStatusDesign->setText(found + QStringLiteral("; ") + QString::fromUtf8(kYieldsRunning));
     } else if (FShownRequest.mode == DesignMode::Feedback) {
         lblStatusDesign->setText(found + QStringLiteral("; ") +
                                  QString::fromUtf8(kNoCarryFeedback));
@@ -158,7 +183,8 @@ void TDesignPage::SelectionChange() {
     btnCarryDesign->setEnabled(!stale && divider != nullptr && !three && !feedback);
     const char* reason = feedback ? kNoReference : three ? kThreeParts : "";
     btnCarryDesign->setToolTip(QString::fromUtf8(reason));
-    btnCopyDesign->setEnabled(!stale && !FShownResult.candidates.empty());
+    // The copy waits for the yields, so that its numbers are all there.
+    btnCopyDesign->setEnabled(!stale && !FYieldsPending && !FShownResult.candidates.empty());
 }
 
 void TDesignPage::btnCarryDesignClick() {
@@ -175,7 +201,7 @@ void TDesignPage::btnCarryDesignClick() {
 }
 
 void TDesignPage::btnCopyDesignClick() {
-    if (Stale()) {
+    if (Stale() || FYieldsPending) {
         return;
     }
     QGuiApplication::clipboard()->setText(

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The designer page's two tabs, the task and the limits: their rows of captions, fields with
-// their units, lists, the box and the counter, laid out so that a field added to the core's
-// table takes its place in a row, and the two shapes of the window row.
+// The designer page's tabs, the task, the limits and the error budget: their rows of captions,
+// fields with their units, lists, the box and the counter, laid out so that a field added to the
+// core's table takes its place in a row, and the two shapes of the window row.
 #include "karvel_resources.h"
 #include "ui/controls/nested_tabs.h"
 #include "ui/controls/picture.h"
@@ -322,6 +322,56 @@ void TDesignPage::CreateLimitsPage(QWidget* g) {
     SetLeastWidth(count, 64);
     FControls[static_cast<std::size_t>(DesignField::Count)] = count;
     grid->addWidget(count, 1, kRight + 1);
+    grid->setColumnStretch(kRight + 2, 1);
+}
+
+// The error budget in two columns of captions and fields: the temperature coefficient and the
+// ambient range, the thermal resistance and the drift, what makes a divider fit (the worst case
+// or a share of good boards) and how the errors spread, the boards and the seed of the share.
+// A field's own unit stands after it; none of them has a menu of units.
+void TDesignPage::CreateBudgetPage(QWidget* g) {
+    auto* grid = new QGridLayout(g);
+    grid->setContentsMargins(S(kTabLeft), S(kTabTop), S(kTabLeft), S(kTabBottom));
+    grid->setHorizontalSpacing(S(kGap));
+    grid->setVerticalSpacing(S(kRowGap));
+    const auto unit = [g](const char* name, const char* text) {
+        return CreateCaption(g, name, text);
+    };
+    const auto place = [grid](int row, int column, QLabel* caption, QWidget* group) {
+        caption->setBuddy(group->findChildren<QWidget*>().value(0, group));
+        grid->addWidget(caption, row, column);
+        grid->addWidget(group, row, column + 1, Qt::AlignLeft);
+    };
+    place(
+        0, 0, CreateCaption(g, "lblTcrDesign", "ТКС:"),
+        CreateGroup(g, "pnlTcrDesign",
+                    {CreateFieldEdit(g, DesignField::Tcr, 50), unit("lblTcrUnitDesign", "ppm/К")}));
+    place(
+        1, 0, CreateCaption(g, "lblRthDesign", "Rt&h:"),
+        CreateGroup(g, "pnlRthDesign",
+                    {CreateFieldEdit(g, DesignField::Rth, 50), unit("lblRthUnitDesign", "К/Вт")}));
+    auto* criterion = CreateList(g, DesignField::Criterion, 112);
+    place(2, 0, CreateCaption(g, "lblCriterionDesign", "Кр&итерий:"),
+          CreateGroup(g, "pnlCriterionDesign",
+                      {criterion, CreateFieldEdit(g, DesignField::Yield, 40),
+                       unit("lblYieldUnitDesign", "%")}));
+    place(3, 0, CreateCaption(g, "lblSamplesDesign", "&Число плат:"),
+          CreateGroup(g, "pnlSamplesDesign", {CreateFieldEdit(g, DesignField::Samples, 70)}));
+
+    constexpr int kRight = 3; // after the left column's caption, fields and a gap
+    grid->setColumnMinimumWidth(kRight - 1, S(kGroupGap * 2));
+    const RangeRow temp = CreateRange(g, DesignField::TempMin, "lblTempDashDesign", 40);
+    place(0, kRight, CreateCaption(g, "lblTempDesign", "Тем&пература:"),
+          CreateGroup(g, "pnlTempDesign",
+                      {temp[0], temp[kRangeDash], temp[3], unit("lblTempUnitDesign", "°C")}));
+    place(
+        1, kRight, CreateCaption(g, "lblDriftDesign", "&Уход: ±"),
+        CreateGroup(g, "pnlDriftDesign",
+                    {CreateFieldEdit(g, DesignField::Drift, 40), unit("lblDriftUnitDesign", "%")}));
+    place(2, kRight, CreateCaption(g, "lblDistDesign", "Распреде&ление:"),
+          CreateGroup(g, "pnlDistDesign", {CreateList(g, DesignField::Distribution, 100)}));
+    place(3, kRight, CreateCaption(g, "lblSeedDesign", "Начальное число:"),
+          CreateGroup(g, "pnlSeedDesign", {CreateFieldEdit(g, DesignField::Seed, 70)}));
     grid->setColumnStretch(kRight + 2, 1);
 }
 

@@ -6,32 +6,49 @@
 namespace karvel {
 namespace {
 
-// The columns of kDesignColumns: the mark, R1 and R2, then numbers.
+// The columns of kDesignColumns: the mark, R1 and R2, then numbers; after them the budget's:
+// the spread, the largest source by its name, then the yield's numbers.
 constexpr int kFitsColumn = 0;
 constexpr int kFirstNumberColumn = 3;
+constexpr int kLargestColumn = kDesignColumnCount + 1;
 
 Qt::Alignment ColumnAlignment(int column) {
     if (column == kFitsColumn) {
         return Qt::AlignCenter;
     }
-    return Qt::AlignVCenter | (column >= kFirstNumberColumn ? Qt::AlignRight : Qt::AlignLeft);
+    const bool left = column < kFirstNumberColumn || column == kLargestColumn;
+    return Qt::AlignVCenter | (left ? Qt::AlignLeft : Qt::AlignRight);
 }
 
 } // namespace
 
 void DesignTableModel::SetTable(const std::array<std::string, kDesignColumnCount>& header,
-                                const std::vector<DesignRowTexts>& rows) {
+                                const std::vector<DesignRowTexts>& rows,
+                                const std::vector<std::string>& budgetHeader,
+                                const std::vector<DesignBudgetRow>& budgetRows) {
     beginResetModel();
     header_.clear();
     for (const std::string& caption : header) {
         header_.append(Text(caption));
     }
+    for (const std::string& caption : budgetHeader) {
+        header_.append(Text(caption));
+    }
     rows_.clear();
     rows_.reserve(rows.size());
-    for (const DesignRowTexts& row : rows) {
-        std::array<QString, kDesignColumnCount> cells;
-        for (std::size_t column = 0; column < cells.size(); ++column) {
-            cells[column] = Text(row.*kDesignColumns[column]);
+    tips_.assign(rows.size(), QString());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        QStringList cells;
+        for (const auto column : kDesignColumns) {
+            cells.append(Text(rows[i].*column));
+        }
+        const DesignBudgetRow* budget = i < budgetRows.size() ? &budgetRows[i] : nullptr;
+        for (std::size_t column = 0; column < budgetHeader.size(); ++column) {
+            const bool given = budget != nullptr && column < budget->cells.size();
+            cells.append(given ? Text(budget->cells[column]) : QString());
+        }
+        if (budget != nullptr) {
+            tips_[i] = Text(budget->tip);
         }
         rows_.push_back(std::move(cells));
     }
@@ -43,7 +60,7 @@ int DesignTableModel::rowCount(const QModelIndex& parent) const {
 }
 
 int DesignTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() || header_.isEmpty() ? 0 : kDesignColumnCount;
+    return parent.isValid() ? 0 : static_cast<int>(header_.size());
 }
 
 QVariant DesignTableModel::data(const QModelIndex& index, int role) const {
@@ -52,10 +69,14 @@ QVariant DesignTableModel::data(const QModelIndex& index, int role) const {
     }
     switch (role) {
     case Qt::DisplayRole:
-        return rows_[static_cast<std::size_t>(index.row())]
-                    [static_cast<std::size_t>(index.column())];
+        return rows_[static_cast<std::size_t>(index.row())].value(index.column());
     case Qt::TextAlignmentRole:
         return static_cast<int>(ColumnAlignment(index.column()));
+    case Qt::ToolTipRole:
+        if (index.column() >= kDesignColumnCount) {
+            return tips_[static_cast<std::size_t>(index.row())];
+        }
+        return {};
     default:
         return {};
     }

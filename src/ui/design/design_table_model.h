@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "calc/design/design_budget_page.h"
 #include "calc/design/design_page.h"
 
 #include <QAbstractTableModel>
@@ -11,8 +12,10 @@
 namespace karvel {
 
 // The designer's table as a model: the column captions (DesignHeader) and one row of texts per
-// divider (DesignRows), shown as the core writes them. Numbers stand right-aligned, the parts of
-// R1 and R2 left-aligned, the mark for a divider within the window centred. Read-only.
+// divider (DesignRows), shown as the core writes them, then the error budget's columns while it
+// is in force (DesignBudgetHeader, DesignBudgetRows), whose cells carry every source of the
+// budget in their tool tip. Numbers stand right-aligned, the parts of R1 and R2 and the largest
+// source left-aligned, the mark for a divider within the window centred. Read-only.
 class DesignTableModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -21,7 +24,9 @@ public:
 
     // Replaces the whole table.
     void SetTable(const std::array<std::string, kDesignColumnCount>& header,
-                  const std::vector<DesignRowTexts>& rows);
+                  const std::vector<DesignRowTexts>& rows,
+                  const std::vector<std::string>& budgetHeader = {},
+                  const std::vector<DesignBudgetRow>& budgetRows = {});
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -30,7 +35,8 @@ public:
 
 private:
     QStringList header_;
-    std::vector<std::array<QString, kDesignColumnCount>> rows_;
+    std::vector<QStringList> rows_;
+    std::vector<QString> tips_; // a row's budget, for its budget cells
 };
 
 } // namespace karvel

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/design/design_worker.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace karvel {
@@ -43,6 +44,20 @@ void DesignWorker::SetHeld(bool held) {
     wake_.notify_one();
 }
 
+void DesignWorker::SetYieldsHeld(bool held) {
+    const std::lock_guard lock(mutex_);
+    yieldsHeld_ = held;
+    wake_.notify_one();
+}
+
+// Waits while the hold is set and the search is not stopped; false when the window goes away.
+bool DesignWorker::WaitUnlessHeld(bool DesignWorker::*held, std::stop_token quit,
+                                  std::stop_token stop) {
+    std::unique_lock lock(mutex_);
+    return wake_.wait(lock, quit,
+                      [this, held, &stop] { return !(this->*held) || stop.stop_requested(); });
+}
+
 void DesignWorker::Run(std::stop_token quit) {
     for (;;) {
         DesignRequest request;
@@ -56,28 +71,53 @@ void DesignWorker::Run(std::stop_token quit) {
             request = *std::exchange(pending_, std::nullopt);
             id = pendingId_;
             stop = current_.get_token();
-            if (!wake_.wait(lock, quit,
-                            [this, &stop] { return !held_ || stop.stop_requested(); })) {
-                return;
-            }
         }
-        DesignResult result = FindDividers(request, stop);
+        if (!WaitUnlessHeld(&DesignWorker::held_, quit, stop)) {
+            return;
+        }
+        DesignResult result = FindWorstCase(request, stop);
         if (result.cancelled) {
             continue;
         }
-        QMetaObject::invokeMethod(
-            this, [this, id, request, result = std::move(result)] { Deliver(id, request, result); },
-            Qt::QueuedConnection);
+        if (request.criterion == Criterion::Yield) {
+            // The rows shown meanwhile: the first of the pool the yields are estimated for.
+            DesignResult shown = result;
+            const auto count = std::min(shown.candidates.size(),
+                                        static_cast<std::size_t>(std::max(request.count, 0)));
+            shown.candidates.resize(count);
+            shown.statistics.resize(std::min(shown.statistics.size(), count));
+            Post(id, request, std::move(shown), false);
+            if (!WaitUnlessHeld(&DesignWorker::yieldsHeld_, quit, stop)) {
+                return;
+            }
+            AddYields(request, result, stop);
+            if (result.cancelled) {
+                continue;
+            }
+        }
+        Post(id, request, std::move(result), true);
     }
 }
 
+void DesignWorker::Post(std::uint64_t id, const DesignRequest& request, DesignResult result,
+                        bool whole) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, id, request, whole, result = std::move(result)] {
+            Deliver(id, request, result, whole);
+        },
+        Qt::QueuedConnection);
+}
+
 void DesignWorker::Deliver(std::uint64_t id, const DesignRequest& request,
-                           const DesignResult& result) {
+                           const DesignResult& result, bool whole) {
     if (id != started_) {
         return; // a newer search has been started since
     }
-    delivered_ = id;
-    emit Found(request, result);
+    if (whole) {
+        delivered_ = id;
+    }
+    emit Found(request, result, whole);
 }
 
 } // namespace karvel

@@ -19,6 +19,11 @@ namespace karvel {
 // the newest when it finished is dropped on the window's thread, never delivered. A result
 // comes back as a queued call on the window's thread, in the order the searches were started.
 //
+// With a yield asked a search runs in two steps (design_search.h): the worst case first, whose
+// rows come back at once as a partial result, then the yields of the rows, which come back as the
+// whole result. A newer search stops either step; the partial result of a search stopped during
+// its yields has been delivered, the whole one never is.
+//
 // The object lives on the window's thread; its destructor asks the running search to stop and
 // waits for the thread, so that nothing is delivered to a window that is going away.
 class DesignWorker : public QObject {
@@ -35,21 +40,30 @@ public:
     // Drops the search not yet delivered, if any, asking it to stop.
     void Stop();
 
-    // Whether the newest search has not been delivered yet.
+    // Whether the newest search has not been delivered whole yet.
     bool Busy() const { return delivered_ != started_; }
 
     // While held, a search taken up waits before it runs, until released, replaced or stopped.
     // A search of the page takes milliseconds on a fast machine and seconds under a sanitizer:
     // holding it lets a test see the page while a search runs, on any machine.
     void SetHeld(bool held);
+    // While held, a search whose worst case has been delivered waits before its yields, until
+    // released, replaced or stopped: a test sees the page between the two steps.
+    void SetYieldsHeld(bool held);
 
 signals:
-    // The newest search is done; `request` is the one Start was given.
-    void Found(const karvel::DesignRequest& request, const karvel::DesignResult& result);
+    // The newest search is done; `request` is the one Start was given. `whole` is false for the
+    // worst case of a search with a yield asked, whose rows (the first request.count of the
+    // worst-case order) have their budget but not yet their yield.
+    void Found(const karvel::DesignRequest& request, const karvel::DesignResult& result,
+               bool whole);
 
 private:
     void Run(std::stop_token quit);
-    void Deliver(std::uint64_t id, const DesignRequest& request, const DesignResult& result);
+    bool WaitUnlessHeld(bool DesignWorker::*held, std::stop_token quit, std::stop_token stop);
+    void Post(std::uint64_t id, const DesignRequest& request, DesignResult result, bool whole);
+    void Deliver(std::uint64_t id, const DesignRequest& request, const DesignResult& result,
+                 bool whole);
 
     // On the window's thread only.
     std::uint64_t started_ = 0;
@@ -63,6 +77,7 @@ private:
     std::uint64_t pendingId_ = 0;
     std::stop_source current_;
     bool held_ = false;
+    bool yieldsHeld_ = false;
 
     std::jthread thread_; // last, so that it starts when everything it uses exists
 };

@@ -2,6 +2,7 @@
 // The note of a carry: what the calculation page shows otherwise than the row carried there, why,
 // and what follows, for rows the designer's own search lists.
 #include "calc/design/design_carry.h"
+#include "calc/design/design_page.h"
 #include "calc/design/design_search.h"
 #include "calc/design/design_text.h"
 #include "calc/divider.h"
@@ -119,6 +120,53 @@ TEST(CarryNoteTest, WritesTheCallersSeparator) {
         PlainSpaces(carry->note).find("U2 здесь 3.51 В в пределах 3.44…3.58 В, а в строке 3.299 В"),
         std::string::npos)
         << carry->note;
+}
+
+// The calculation page has no temperature, drift or yield: where any is in force the note names
+// them, and quotes the page's figures beside the row's band, which they widen, as the table
+// writes it. The same request without them carries without a note.
+TEST(CarryNoteTest, NamesTheErrorBudgetLeftBehind) {
+    struct Case {
+        const char* what;
+        void (*set)(DesignRequest&);
+        const char* line;
+    };
+    const Case cases[] = {
+        {"a coefficient over an ambient range",
+         [](DesignRequest& q) {
+             q.tcrPpm = 100;
+             q.tempMin = -40;
+             q.tempMax = 85;
+         },
+         "Не перенесены: ТКС, температура среды — на этой странице их нет."},
+        {"self-heating and drift",
+         [](DesignRequest& q) {
+             q.rth = 300;
+             q.driftPercent = 0.5;
+         },
+         "Не перенесены: нагрев, уход — на этой странице их нет."},
+        {"a yield alone",
+         [](DesignRequest& q) {
+             q.criterion = Criterion::Yield;
+             q.samples = 2000;
+         },
+         "Не перенесены: доля годных — на этой странице их нет."},
+    };
+    for (const Case& c : cases) {
+        DesignRequest q = Ask(12, 3.3, 2, Series::E24, 1);
+        q.uoTolPercent = 0.5;
+        ASSERT_EQ(CarryToCalc(q, FindDividers(q).candidates[0], kComma)->note, "") << c.what;
+        c.set(q);
+        const DesignResult result = FindDividers(q);
+        ASSERT_FALSE(result.candidates.empty()) << c.what;
+        const auto carry = CarryToCalc(q, result.candidates[0], kComma);
+        ASSERT_TRUE(carry.has_value()) << c.what;
+        const std::string note = PlainSpaces(carry->note);
+        const std::string band = DesignRows(q, result, kComma)[0].band; // plain spaces
+        EXPECT_EQ(note.substr(0, note.find('\n')), c.line) << c.what;
+        EXPECT_NE(note.find("а в строке"), std::string::npos) << note;
+        EXPECT_NE(note.find(" в пределах " + band), std::string::npos) << note << " / " << band;
+    }
 }
 
 // With no load and every tolerance on a step of the up-downs, the page computes the row's own

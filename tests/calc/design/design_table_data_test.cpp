@@ -102,8 +102,6 @@ TEST(DesignTableData, WholeTable) {
     EXPECT_NE(data.find("\nда\t"), std::string::npos);
 }
 
-class DesignTableDataTest : public ::testing::TestWithParam<NumberSeparators> {};
-
 // A cell read back with the program's own number reader in its column's unit: the exponent of
 // the unit appended gives the same decimal number, so the same double, exactly.
 double ReadBack(const std::string& cell, int shift, const NumberSeparators& seps) {
@@ -112,6 +110,65 @@ double ReadBack(const std::string& cell, int shift, const NumberSeparators& seps
     EXPECT_EQ(cell.find_first_not_of("-0123456789" + seps.decimal), std::string::npos) << cell;
     return value;
 }
+
+// The error budget's columns come only while something of it is in force: the spread and each
+// source's share in per cent, the largest source by name, and with a yield asked the share of
+// good boards and its interval as numbers from 0 to 1; all read back to the values found.
+TEST(DesignTableData, BudgetColumns) {
+    DesignRequest q;
+    q.uo = 10;
+    q.wanted = 5;
+    q.tolPercent = 1;
+    q.windowPercent = 1;
+    q.count = 3;
+    q.driftPercent = 0.25;
+    const std::size_t plainColumns =
+        Cells(DesignTableData(DesignRequest{}, DesignResult{}, kComma))[0].size();
+    const std::vector<std::string> budgetCaptions{"σ, %",
+                                                  "Вклад: допуск, %",
+                                                  "Вклад: питание, %",
+                                                  "Вклад: ток вывода, %",
+                                                  "Вклад: температура, %",
+                                                  "Вклад: нагрев, %",
+                                                  "Вклад: уход, %",
+                                                  "Главный вклад"};
+    for (const Criterion criterion : {Criterion::WorstCase, Criterion::Yield}) {
+        q.criterion = criterion;
+        q.samples = 2000;
+        q.yieldPercent = 50;
+        const DesignResult r = FindDividers(q);
+        ASSERT_FALSE(r.candidates.empty());
+        const auto lines = Cells(DesignTableData(q, r, kComma));
+        const bool yield = criterion == Criterion::Yield;
+        std::vector<std::string> captions(budgetCaptions);
+        if (yield) {
+            captions.insert(captions.end(), {"Годных, доля", "Годных от, доля", "Годных до, доля"});
+        }
+        ASSERT_EQ(lines[0].size(), plainColumns + captions.size());
+        EXPECT_EQ(std::vector<std::string>(
+                      lines[0].begin() + static_cast<std::ptrdiff_t>(plainColumns), lines[0].end()),
+                  captions);
+        for (std::size_t i = 0; i < r.candidates.size(); ++i) {
+            const DesignRowStatistics& s = r.statistics[i];
+            const std::vector<std::string>& row = lines[i + 1];
+            ASSERT_EQ(row.size(), lines[0].size());
+            std::size_t at = plainColumns;
+            EXPECT_EQ(ReadBack(row[at++], 0, kComma), s.budget.sigmaPercent);
+            for (const double percent : s.budget.percent) {
+                EXPECT_EQ(ReadBack(row[at++], 0, kComma), percent);
+            }
+            EXPECT_EQ(row[at++], "допуск");
+            if (yield) {
+                const YieldEstimate& e = s.yield->estimate;
+                EXPECT_EQ(ReadBack(row[at++], 0, kComma), e.yield);
+                EXPECT_EQ(ReadBack(row[at++], 0, kComma), e.interval.low);
+                EXPECT_EQ(ReadBack(row[at++], 0, kComma), e.interval.high);
+            }
+        }
+    }
+}
+
+class DesignTableDataTest : public ::testing::TestWithParam<NumberSeparators> {};
 
 // Dividers of three parts, in series and in parallel legs on both sides: every number reads
 // back to the value found, a leg's resistance is that of its parts, and the columns of a part
