@@ -56,7 +56,11 @@ std::vector<std::string> RequestArguments(const DesignRequest& request, bool jso
             continue;
         }
         args.push_back(name);
-        args.push_back(row.kind == FieldKind::Choice ? ChoiceName(row, *value) : Shortest(*value));
+        // A count is written in digits, as the command line reads one (100000, not 1e+05).
+        args.push_back(row.kind == FieldKind::Choice ? ChoiceName(row, *value)
+                       : row.kind == FieldKind::Count
+                           ? std::to_string(static_cast<long long>(*value))
+                           : Shortest(*value));
     }
     if (json) {
         args.emplace_back("--json");
