@@ -11,6 +11,20 @@
 # registry), is ended on the way out, whatever happens. Every wait is a poll with a deadline.
 set -euo pipefail
 
+# The X server this test starts has gone away in the middle of a run on a busy machine, killed
+# from outside with nothing in its log, taking the program's display with it. That says nothing
+# about the program, so such a run (exit status 75) is started again from scratch, on a fresh
+# server and bus, at most three times; any other failure is final.
+if [ "${1:-}" != --once ]; then
+    for attempt in 1 2 3; do
+        status=0
+        "$0" --once "$@" || status=$?
+        [ "$status" -eq 75 ] || exit "$status"
+        echo "atspi_test: the X server was lost in attempt $attempt (see above)" >&2
+    done
+    exit 1
+fi
+shift
 program=${1:?usage: atspi_test.sh <karvel program>}
 here=$(cd "$(dirname "$0")" && pwd)
 python=/usr/bin/python3 # Debian's interpreter, which python3-pyatspi belongs to
@@ -89,8 +103,12 @@ export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # An X server on a display it finds free itself.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" 2>"$work/xvfb.log" &
-started+=($!)
+# No reset when the last client leaves: between the bus launcher's visit and the program's
+# the server stays as it is.
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 3>"$work/display" \
+    2>"$work/xvfb.log" &
+xvfb=$!
+started+=($xvfb)
 wait_for 10 "X display" test -s "$work/display"
 export DISPLAY=:$(head -n1 "$work/display")
 
@@ -112,5 +130,12 @@ QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 LC_ALL
 karvel=$!
 started+=($karvel)
 
-"$python" "$here/atspi_read.py" --deadline 30
+read_status=0
+"$python" "$here/atspi_read.py" --deadline 30 || read_status=$?
+if [ "$read_status" -ne 0 ] && { ! alive "$xvfb" || grep -qs -e 'could not connect to display' -e 'X connection to .* broken' \
+    "$work/karvel.log" "$work/launcher.log"; }; then
+    echo "atspi_test: the X server on $DISPLAY is gone or refused its clients" >&2
+    exit 75
+fi
+[ "$read_status" -eq 0 ] || exit "$read_status"
 alive "$karvel" || fail "the program is gone"
