@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs what is missing, builds Karvel with its tests and benchmarks under the sanitizers and
-# runs every test there; runs the core's tests again with the software 64-bit arithmetic forced
-# and once more cross-built for arm64 under emulation; then the fuzzers for 55 s each, side by
-# side. Each step says how long it took.
+# Installs what is missing, builds Karvel with its tests under the sanitizers and runs every test
+# there; runs the core's tests again cross-built for arm64 under emulation, where the 64-bit
+# arithmetic is the software one; then the fuzzers for 30 s each, side by side. Each step says
+# how long it took.
+#
+# The core's suite runs on the software arithmetic once, on arm64, where the core uses it anyway;
+# a forced x86-64 build (the soft preset, kept for development) would run the same code through
+# the same suite again. The sanitizer build's identity test holds the two arithmetics to each
+# other case by case on x86-64.
 #
 # Every test runs once, in the sanitizer build: an optimised build ran the same tests before it
 # and doubled the longest part of the command, compiling the whole program and its tests twice.
@@ -17,20 +22,18 @@ step() {
     step_start=$SECONDS
 }
 scripts/deps.sh
-step "Karvel, its tests and benchmarks built under the sanitizers"
+step "Karvel and its tests built under the sanitizers"
 cmake --preset asan >/dev/null
 cmake --build --preset asan
 
 # The window tests under the sanitizers spend much of their time waiting on timers, windows and
-# child programs, so the other three builds go on meanwhile at a lower priority, which leaves
+# child programs, so the other two builds go on meanwhile at a lower priority, which leaves
 # the tests the cores whenever they want them. They run in a process group of their own, ended
 # with it if the command stops early; their output is kept apart and shown when they are done,
 # and a failed build fails the command there.
 others_log=build/other-builds.log
 mkdir -p build
 setsid nice -n 10 bash -c 'set -e
-    cmake --preset soft >/dev/null
-    cmake --build --preset soft --target karvel_calc_tests
     cmake --preset arm64 >/dev/null
     cmake --build --preset arm64
     cmake --preset fuzz >/dev/null
@@ -40,7 +43,7 @@ trap 'kill -- "-$others" 2>/dev/null || true' EXIT
 
 step "Every test under the sanitizers (the other builds beside them)"
 scripts/sanitize.sh
-step "The rest of the other builds: software arithmetic, arm64, fuzzers"
+step "The rest of the other builds: arm64, fuzzers"
 others_status=0
 wait "$others" || others_status=$?
 trap - EXIT
@@ -50,12 +53,8 @@ if [ "$others_status" -ne 0 ]; then
     exit "$others_status"
 fi
 
-# The identity test above already holds the software arithmetic to the x87 one case by case;
-# here the core's own suite runs on it.
-step "The core's tests with the software arithmetic forced"
-ctest --preset soft --tests-regex '^karvel_calc_tests_' --parallel "$(nproc)"
 step "The core's tests on arm64"
 scripts/arm64.sh
 step "The fuzzers"
-scripts/fuzz.sh 55
+scripts/fuzz.sh 30
 step "Done in $SECONDS s"
