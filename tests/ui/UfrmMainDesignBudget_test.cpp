@@ -21,7 +21,9 @@ QString Utf(const char* text) {
 
 // The start request's table has ten columns; the budget adds two, a yield two more.
 constexpr int kPlainColumns = 10;
-const QStringList kYield = Steps({"choose cbCriterionDesign 1", "type edSamplesDesign 20000"});
+// The fewest boards the page takes: these tests are about the page's flow, not the statistics,
+// and under the sanitizers each keystroke's yields cost time in proportion.
+const QStringList kYield = Steps({"choose cbCriterionDesign 1", "type edSamplesDesign 1000"});
 
 QString BudgetTab(DesignDriver& design) {
     auto* tabs = design.Find<QTabWidget>("pcTaskDesign");
@@ -117,7 +119,7 @@ void UfrmMainDesignTest::yieldsComeAfterTheWorstCase() {
     const QStringList expected = FindTable(
         QStringList{QStringLiteral("--uo"), QStringLiteral("12"), QStringLiteral("--u2"),
                     QStringLiteral("3.311"), QStringLiteral("--yield"), QStringLiteral("99"),
-                    QStringLiteral("--samples"), QStringLiteral("20000")});
+                    QStringLiteral("--samples"), QStringLiteral("1000")});
     QCOMPARE(QStringList{Design().Header()} + Design().Rows(), expected);
 }
 
@@ -130,7 +132,7 @@ void UfrmMainDesignTest::pictureShowsEachRowsDistribution() {
     for (const ChartRowShape& row : chart->Shapes().rows) {
         QVERIFY(row.spread.empty());
     }
-    QVERIFY(Design().Run(Steps({"choose cbCriterionDesign 1", "type edSamplesDesign 20000",
+    QVERIFY(Design().Run(Steps({"choose cbCriterionDesign 1", "type edSamplesDesign 1000",
                                 "choose cbCriterionDesign 0", "choose cbCriterionDesign 1"})));
     const ChartShapes shapes = chart->Shapes();
     QVERIFY(!shapes.rows.empty());

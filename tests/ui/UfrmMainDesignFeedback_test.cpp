@@ -160,17 +160,17 @@ void UfrmMainDesignTest::pageGivesTheRowsOfKarvelFind_data() {
         << Args("--uo 12 --u2 3.3 --tcr 100 --temp-min=-40 --temp-max 85 --rth 250 --drift 0.5")
         << 0 << QString();
     QTest::newRow("divider, a yield of normal errors")
-        << Steps({"choose cbCriterionDesign 1", "type edYieldDesign 95", "choose cbDistDesign 1",
-                  "type edSamplesDesign 20000", "type edSeedDesign 7", "type edTcrDesign 50",
-                  "type edTempMaxDesign 70"})
-        << Args("--uo 12 --u2 3.3 --yield 95 --dist normal --samples 20000 --seed 7 --tcr 50 "
+        << Steps({"choose cbCriterionDesign 1", "type edSamplesDesign 1000",
+                  "type edYieldDesign 95", "choose cbDistDesign 1", "type edSeedDesign 7",
+                  "type edTcrDesign 50", "type edTempMaxDesign 70"})
+        << Args("--uo 12 --u2 3.3 --yield 95 --dist normal --samples 1000 --seed 7 --tcr 50 "
                 "--temp-max 70")
         << 0 << QString();
     QTest::newRow("feedback, a yield")
         << Steps({"choose cbModeDesign 1", "type edVrefDesign 0.8", "type edWantedDesign 3.3",
-                  "choose cbCriterionDesign 1", "type edSamplesDesign 5000",
+                  "choose cbCriterionDesign 1", "type edSamplesDesign 1000",
                   "type edDriftDesign 0.2"})
-        << Args("--vref 0.8 --vout 3.3 --yield 99 --samples 5000 --drift 0.2") << 0 << QString();
+        << Args("--vref 0.8 --vout 3.3 --yield 99 --samples 1000 --drift 0.2") << 0 << QString();
     QTest::newRow("divider of three, R1 given")
         << Steps({"check chkThreeDesign", "type edR1Design 4.7", "type edWantedDesign 1.8"})
         << Args("--uo 12 --u2 1.8 --three --r1 4700") << 1 << QString::fromUtf8("4.7 кОм");
