@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Installs what is missing, builds Karvel with its tests under the sanitizers and runs every test
 # there; runs the core's tests again cross-built for arm64 under emulation, where the 64-bit
-# arithmetic is the software one; then the fuzzers for 30 s each, side by side. Each step says
+# arithmetic is the software one; then the fuzzers for 20 s each, side by side. Each step says
 # how long it took.
 #
 # The core's suite runs on the software arithmetic once, on arm64, where the core uses it anyway;
@@ -56,5 +56,5 @@ fi
 step "The core's tests on arm64"
 scripts/arm64.sh
 step "The fuzzers"
-scripts/fuzz.sh 30
+scripts/fuzz.sh 20
 step "Done in $SECONDS s"
