@@ -27,34 +27,39 @@ cmake --preset asan >/dev/null
 cmake --build --preset asan
 
 # The window tests under the sanitizers spend much of their time waiting on timers, windows and
-# child programs, so the other two builds go on meanwhile at a lower priority, which leaves
-# the tests the cores whenever they want them. They run in a process group of their own, ended
-# with it if the command stops early; their output is kept apart and shown when they are done,
-# and a failed build fails the command there.
+# child programs, so the arm64 build and its tests under the emulator, then the fuzz build, go on
+# meanwhile at a lower priority, which leaves the sanitizer tests the cores whenever they want
+# them. They run in a process group of their own, ended with the command if it stops early; their
+# output is kept apart and shown when they are done, and a failure there fails the command.
 others_log=build/other-builds.log
 mkdir -p build
 setsid nice -n 10 bash -c 'set -e
+    start=$SECONDS
     cmake --preset arm64 >/dev/null
     cmake --build --preset arm64
+    echo "== the arm64 build took $((SECONDS - start)) s"
+    start=$SECONDS
+    ctest --preset arm64 --parallel "$(nproc)"
+    echo "== the core'"'"'s tests on arm64 under the emulator took $((SECONDS - start)) s"
+    start=$SECONDS
     cmake --preset fuzz >/dev/null
-    cmake --build --preset fuzz' </dev/null >"$others_log" 2>&1 &
+    cmake --build --preset fuzz
+    echo "== the fuzz build took $((SECONDS - start)) s"' </dev/null >"$others_log" 2>&1 &
 others=$!
 trap 'kill -- "-$others" 2>/dev/null || true' EXIT
 
-step "Every test under the sanitizers (the other builds beside them)"
+step "Every test under the sanitizers (the arm64 build and tests, and the fuzz build, beside them)"
 scripts/sanitize.sh
-step "The rest of the other builds: arm64, fuzzers"
+step "The rest of the arm64 build and tests and of the fuzz build"
 others_status=0
 wait "$others" || others_status=$?
 trap - EXIT
 cat "$others_log"
 if [ "$others_status" -ne 0 ]; then
-    echo "A build above failed" >&2
+    echo "The arm64 build or its tests, or the fuzz build, failed above" >&2
     exit "$others_status"
 fi
 
-step "The core's tests on arm64"
-scripts/arm64.sh
 step "The fuzzers"
 scripts/fuzz.sh 20
 step "Done in $SECONDS s"
