@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs what is missing, builds Karvel with its tests and benchmarks under the sanitizers and
-# runs every test there; runs the core's tests again cross-built for arm64 under emulation, where
-# the 64-bit arithmetic is the software one; then the fuzzers for 20 s each, side by side. Each
-# step says how long it took.
+# Installs what is missing, builds Karvel with its tests under the sanitizers and runs every test
+# there; runs the core's tests again cross-built for arm64 under emulation, where the 64-bit
+# arithmetic is the software one; then the fuzzers for 20 s each, side by side. Each step says
+# how long it took.
 #
 # The core's suite runs on the software arithmetic once, on arm64, where the core uses it anyway;
 # a forced x86-64 build (the soft preset, kept for development) would run the same code through
@@ -22,7 +22,7 @@ step() {
     step_start=$SECONDS
 }
 scripts/deps.sh
-step "Karvel, its tests and benchmarks built under the sanitizers"
+step "Karvel and its tests built under the sanitizers"
 cmake --preset asan >/dev/null
 cmake --build --preset asan
 
